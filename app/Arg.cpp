@@ -992,6 +992,47 @@ CArg& CArg::operator=(CArg&& other) noexcept {
     return *this;
 }
 
+void CArg::AssignFresh(const CArg& other) {
+    if (this == &other) {
+        return;
+    }
+    m_type = other.m_type;
+    const uint8_t copied = SType::Copied(m_type);
+    if (copied & SType::cpNumbers) {
+        TakeNumbers(other);
+        m_value = other.m_value;
+    } else {
+        static const CArg fresh;
+        TakeNumbers(fresh);
+        m_value = SValue{};
+    }
+    if (copied & SType::cpImage) {
+        m_image.AssignInBlock(other.m_image);
+    } else if (m_image.GetData() != nullptr || m_image.GetSize() != 0) {
+        m_image = COrvelImage();
+    }
+    // Most answers are numbers into a value without a block.
+    if (!m_rare && !other.m_rare) {
+        return;
+    }
+    AssignRare(other, copied);
+    if (!m_rare) {
+        return;
+    }
+    // The block stays, its members that the type leaves out emptied.
+    SRare& rare = *m_rare;
+    if (!(copied & SType::cpText)) {
+        rare.text.clear();
+    }
+    if (!(copied & SType::cpReferences)) {
+        rare.action = nullptr;
+        rare.actionlist = nullptr;
+    }
+    if (!(copied & SType::cpPath)) {
+        rare.path.clear();
+    }
+}
+
 void CArg::TakeNumbers(const CArg& other) {
     m_number = other.m_number;
     m_min = other.m_min;

@@ -107,6 +107,11 @@ public:
     CArg(CArg&& other) noexcept;
     CArg& operator=(CArg&& other) noexcept;
     ~CArg() = default;
+    // Becomes what the copy of `other` is, whatever this value held: unlike
+    // the assignment it empties the members the new type does not use, and
+    // like it reuses the text block and the pixels held, so that a reused
+    // queue slot refilled with values of any type makes no block.
+    void AssignFresh(const CArg& other);
 
     // Set the type and the value; every other member keeps what it held. A
     // colour replaces the first slot only.

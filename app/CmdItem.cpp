@@ -65,8 +65,8 @@ void CCmdItem::SetAnswer(const CCmdItem& request, const CArg& answer) {
     m_recepient = request.m_recepient;
     m_command = request.m_command;
     std::copy(std::begin(request.m_index), std::end(request.m_index), std::begin(m_index));
-    m_argument1 = answer;
-    m_argument2 = FreshArgument();
+    m_argument1.AssignFresh(answer);
+    m_argument2.AssignFresh(FreshArgument());
     m_return_address = request.m_return_address;
 }
 

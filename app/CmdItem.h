@@ -58,8 +58,8 @@ public:
     void ClearArguments();
     // Becomes the answer to `request`: its recipient, command, path and
     // return address, `answer` as the first value and a fresh second one.
-    // Assigned over an item whose values have the types of the answer's,
-    // it is that answer built afresh.
+    // Over any item it is that answer built afresh (CArg::AssignFresh),
+    // the item's text blocks and pixels reused.
     void SetAnswer(const CCmdItem& request, const CArg& answer);
 
     // Carried along only; nothing reads it.

@@ -173,14 +173,33 @@ void CCmdMacro::CItemList::Add(const CCmdItem& item, CStock& stock) {
 }
 
 void CCmdMacro::CItemList::AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock) {
-    if (!m_has_first && m_first && SShape::Of(*m_first) == SShape::Of(answer)) {
-        m_first->SetAnswer(request, answer);
-        m_has_first = true;
-        return;
+    if (!m_has_first) {
+        // An answer is written over the kept first item whatever it held,
+        // unless pictures are at stake: the stock trades those.
+        const bool pictured = answer.GetImage().GetSize() > 0;
+        if (m_first &&
+            (SShape::Of(*m_first) == SShape::Of(answer) || (!pictured && SShape::Of(*m_first).Pixels() == 0))) {
+            m_first->SetAnswer(request, answer);
+            m_has_first = true;
+            return;
+        }
+        if (!pictured) {
+            if (m_first) {
+                stock.Keep(m_first);
+            }
+            m_first.emplace();
+            m_first->SetAnswer(request, answer);
+            m_has_first = true;
+            return;
+        }
     }
     CCmdItem reply;
     reply.SetAnswer(request, answer);
-    Add(reply, stock);
+    if (m_has_first) {
+        m_more.push_back(std::move(reply));
+    } else {
+        Add(reply, stock);
+    }
 }
 
 void CCmdMacro::CStock::Swap(CStock& other) noexcept {

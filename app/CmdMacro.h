@@ -21,6 +21,11 @@ public:
     void Add(const CCmdItem& item) { m_items.Add(item); }
     // Takes the item's values over instead of copying them.
     void Add(CCmdItem&& item) { m_items.Add(std::move(item)); }
+    // Adds a fresh item (recipient and command unset, every level -1) and
+    // gives it to be filled in place: a mirror's wave of requests is written
+    // once instead of being built and copied. The reference lasts until the
+    // macro changes.
+    CCmdItem& AddFresh() { return m_items.AddFresh(); }
     // Adds the answer to `request` (CCmdItem::SetAnswer).
     void AddAnswer(const CCmdItem& request, const CArg& answer) {
         CCmdItem reply;
@@ -75,7 +80,8 @@ public:
     }
     void Add(const CCmdItem& item, CStock& stock) { m_items.Add(item, stock); }
     // As Add of the answer to `request`, written over the kept first item
-    // when that is of the answer's shape instead of being built first.
+    // (or into a fresh one) instead of being built first and copied; only a
+    // picture the answer brings or would write over goes through the stock.
     void AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock) {
         m_items.AddAnswer(request, answer, stock);
     }
@@ -179,6 +185,14 @@ private:
                 m_first.emplace(std::move(item));
                 m_has_first = true;
             }
+        }
+        CCmdItem& AddFresh() {
+            if (m_has_first) {
+                return m_more.emplace_back();
+            }
+            m_first.emplace();
+            m_has_first = true;
+            return *m_first;
         }
         void Reserve(size_t more) {
             const size_t wanted = m_more.size() + (m_has_first || more == 0 ? more : more - 1);

@@ -438,6 +438,72 @@ TEST(Arg, RareMembersBlock) {
     EXPECT_EQ(loaded.GetPath(), "");
 }
 
+// A reused slot written over with a value of any type reads back as the
+// copy of that value, whatever it held, and keeps its text block and pixels.
+TEST(Arg, AFreshAssignmentReadsAsTheCopy) {
+    CArg hidden_text(0.75f);
+    hidden_text.SetString("hidden behind a number, longer than the short form");
+    hidden_text.SetMin(-1.0f);
+    hidden_text.SetMax(4.0f);
+    CArg counted(5u);
+    counted.SetString("five");
+    CArg path(std::filesystem::path("/a/b"));
+    path.SetString("label");
+    CArg linked(arActionlist);
+    linked.SetReferences(reinterpret_cast<CActionlist*>(0x10), reinterpret_cast<CAction*>(0x20));
+    CArg colours(Rgb(1, 2, 3));
+    colours.AddColour(Rgb(4, 5, 6));
+    const std::vector<CArg> values{hidden_text,
+                                   counted,
+                                   path,
+                                   linked,
+                                   colours,
+                                   CArg(std::string(40, 't')),
+                                   CArg(COrvelImage(3, 2, CColour8(1, 2, 3, 4))),
+                                   CArg(COrvelImage(40, 40, CColour8(9, 8, 7, 6))),
+                                   CArg(),
+                                   CArg(Time(1, 2, 3))};
+    for (size_t b = 0; b < values.size(); ++b) {
+        for (size_t a = 0; a < values.size(); ++a) {
+            CArg slot(values[b]);
+            slot.AssignFresh(values[a]);
+            const CArg wanted(values[a]);
+            const std::string where = std::to_string(b) + " then " + std::to_string(a);
+            EXPECT_EQ(slot.GetType(), wanted.GetType()) << where;
+            EXPECT_EQ(slot, wanted) << where;
+            EXPECT_EQ(slot.GetString(), wanted.GetString()) << where;
+            EXPECT_EQ(slot.GetPath(), wanted.GetPath()) << where;
+            EXPECT_EQ(slot.GetAction(), wanted.GetAction()) << where;
+            EXPECT_EQ(slot.GetActionlist(), wanted.GetActionlist()) << where;
+            EXPECT_EQ(slot.GetMin(), wanted.GetMin()) << where;
+            EXPECT_EQ(slot.GetMax(), wanted.GetMax()) << where;
+            EXPECT_EQ(slot.GetDefault(), wanted.GetDefault()) << where;
+            EXPECT_EQ(slot.GetUnsigned(), wanted.GetUnsigned()) << where;
+            EXPECT_EQ(float(slot), float(wanted)) << where;
+            EXPECT_EQ(slot.GetCountColour(), wanted.GetCountColour()) << where;
+            EXPECT_TRUE(slot.GetImage() == wanted.GetImage()) << where;
+            EXPECT_EQ(slot.SaveToString(), wanted.SaveToString()) << where;
+        }
+    }
+    // The text block stays through a number for the next text.
+    CArg slot(std::string(40, 'a'));
+    const char* characters = slot.GetString().data();
+    slot.AssignFresh(CArg(3u));
+    EXPECT_EQ(slot.GetString(), "");
+    slot.AssignFresh(CArg(std::string(30, 'b')));
+    EXPECT_EQ(slot.GetString(), std::string(30, 'b'));
+    EXPECT_EQ(slot.GetString().data(), characters);
+    // So do small pixels for the next picture.
+    CArg picture(COrvelImage(4, 4, CColour8(1, 1, 1, 1)));
+    const CColour8* pixels = picture.GetImage().GetData();
+    picture.AssignFresh(CArg(COrvelImage(2, 3, CColour8(5, 5, 5, 5))));
+    EXPECT_EQ(picture.GetImage().GetData(), pixels);
+    EXPECT_TRUE(picture.GetImage() == COrvelImage(2, 3, CColour8(5, 5, 5, 5)));
+    const CArg& same = picture;
+    picture.AssignFresh(same);
+    EXPECT_TRUE(picture.GetImage() == COrvelImage(2, 3, CColour8(5, 5, 5, 5)));
+}
+
 TEST(Arg, TypedAssignmentsKeepTheOtherMembers) {
     CArg arg("text");
     arg.SetMin(-1.0f);

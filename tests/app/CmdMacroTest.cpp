@@ -68,6 +68,30 @@ TEST(CmdMacro, ItemsTakenOverReadBackAsAdded) {
     EXPECT_EQ(macro.GetItem(0).GetArgument1().GetString(), "");
 }
 
+// Items written in place are fresh whatever the macro kept, and follow the
+// items added before them.
+TEST(CmdMacro, ItemsWrittenInPlaceStartFresh) {
+    CCmdItem labelled = Item(TCmdCommand::SetLabel, 4);
+    labelled.SetArgument1(CArg("a label long enough to need storage of its own"));
+    CCmdMacro macro;
+    macro.Add(labelled);
+    macro.Reset();
+    for (unsigned i = 0; i < 3; ++i) {
+        CCmdItem& item = macro.AddFresh();
+        EXPECT_EQ(item.Marshal(), CCmdItem().Marshal()) << i;
+        EXPECT_EQ(item.GetArgument1().GetString(), "") << i;
+        item.SetCommand(TCmdCommand::GetLabel);
+        item.SetIndex(static_cast<int>(i));
+    }
+    macro.Add(labelled);
+    ASSERT_EQ(macro.GetCount(), 4u);
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_EQ(macro.GetItem(i).GetCommand(), TCmdCommand::GetLabel) << i;
+        EXPECT_EQ(macro.GetItem(i).GetIndex(), static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(macro.GetItem(3).Marshal(), labelled.Marshal());
+}
+
 TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {
     CCmdMacro macro;
     macro.Add(Item(TCmdCommand::SetLabel, 1));
