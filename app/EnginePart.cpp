@@ -19,8 +19,14 @@ void CEnginePart::SendSingle(const CCmdItem& item) {
 }
 
 void CEnginePart::SendAnswer(const CCmdItem& request, const CArg& answer) {
-    if (m_parent) {
-        m_parent->SendAnswer(request, answer);
+    // A mirrored show's answers come by the hundred thousand, from parts
+    // four levels down: one call to the root instead of one per level.
+    CEnginePart* root = this;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    if (root != this) {
+        root->SendAnswer(request, answer);
         return;
     }
     CCmdMacro macro;

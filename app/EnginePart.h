@@ -20,8 +20,9 @@ public:
     // it up, the root without a parent sends it as a macro of its own.
     virtual void SendSingle(const CCmdItem& item);
     // Answers a get command as a macro of its own: the request's recipient,
-    // path, command and return address with the answer alone. Parts pass it
-    // up; the root without a parent builds the macro and sends it, while the
+    // path, command and return address with the answer alone. Parts hand it
+    // straight to the root of their chain, so only a root overrides it; the
+    // root without a parent builds the macro and sends it, while the
     // engine's root writes the answer straight into a queue slot, as a
     // mirrored show asks for every field at once.
     virtual void SendAnswer(const CCmdItem& request, const CArg& answer);

@@ -47,12 +47,20 @@ void PrxActionAsk(std::span<const SPrxActionRow<TMirror>> rows, unsigned code, c
     for (const SPrxActionRow<TMirror>& row : rows) {
         named = named || (row.code == code && code != ncAll);
     }
-    CCmdItem request(report);
-    request.ClearArguments();
     for (const SPrxActionRow<TMirror>& row : rows) {
         if (!named || row.code == code) {
+            // Written in place: a show's mirror asks hundreds of thousands.
+            CCmdItem& request = requests.AddFresh();
+            request.SetRecepient(report.GetRecepient());
             request.SetCommand(row.get);
-            requests.Add(request);
+            request.SetIndex(report.GetIndex());
+            request.SetIndexSub(report.GetIndexSub());
+            request.SetIndexSubSub(report.GetIndexSubSub());
+            request.SetIndexSubSubSub(report.GetIndexSubSubSub());
+            request.SetIndexSubSubSubSub(report.GetIndexSubSubSubSub());
+            request.SetIndexSubSubSubSubSub(report.GetIndexSubSubSubSubSub());
+            request.SetIndexSubSubSubSubSubSub(report.GetIndexSubSubSubSubSubSub());
+            request.SetReturnAddress(report.GetReturnAddress());
         }
     }
 }
