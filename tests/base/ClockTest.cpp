@@ -75,4 +75,36 @@ TEST(Clock, ReadsTheLocalWallClock) {
     }
 }
 
+// Readings within a second share their calendar part: across the turn of a
+// second each reading still lies between the precise clock's bounds, so the
+// date and time follow the new second at once.
+TEST(Clock, FollowsTheSecondsAsTheyTurn) {
+    CScopedTimeZone tz("JST-9");
+    using TSystem = std::chrono::system_clock;
+    const auto LocalMs = [](const CClock& clock) {
+        return clock.GetDate().GetTotalMs() + clock.GetTime().GetTotalMs();
+    };
+    const auto SystemMs = [](TSystem::time_point point) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(point.time_since_epoch()).count() +
+               int64_t{9 * 3600 * 1000};
+    };
+    CClock clock;
+    const std::time_t first = TSystem::to_time_t(TSystem::now());
+    int64_t last = 0;
+    unsigned turns = 0;
+    for (unsigned i = 0; i < 100000000 && turns == 0; ++i) {
+        const auto before = TSystem::now();
+        clock.FetchLocalTime();
+        const auto after = TSystem::now();
+        const int64_t local = LocalMs(clock);
+        ASSERT_GE(local, SystemMs(before)) << i;
+        ASSERT_LE(local, SystemMs(after)) << i;
+        ASSERT_GE(local, last) << i;
+        turns += local / 1000 != last / 1000 && last != 0 ? 1u : 0u;
+        last = local;
+    }
+    EXPECT_GE(turns, 1u);
+    EXPECT_GE(TSystem::to_time_t(TSystem::now()), first);
+}
+
 } // namespace
