@@ -82,11 +82,8 @@ void CDashboardBank::OnClock(float delta) {
     for (const std::unique_ptr<CDashboardPlayback>& strip : m_strips) {
         strip->OnClock(delta);
     }
-    for (unsigned b = 0; b < c_buttons; ++b) {
-        if (m_down[b] && m_hold_timers[b] > 0.0f) {
-            m_hold_timers[b] -= delta;
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [delta](unsigned, float& timer) { timer -= delta; });
 }
 
 // ---------------------------------------------------------------- pages
@@ -184,7 +181,7 @@ void CDashboardBank::SetDown(TDashBankButton button, bool down) {
         return;
     }
     CBaseDashboardBank::SetDown(button, down);
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (down) {
         Press(button);

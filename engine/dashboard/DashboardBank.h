@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardBank.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 #include <memory>
 #include <string>
@@ -93,7 +94,7 @@ private:
     CActionManager* m_actions = nullptr;
     COptions* m_options = nullptr;
     // Seconds left until a long press, per bank button; the bank has none.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
     std::vector<std::unique_ptr<CDashboardPlayback>> m_strips;
     int32_t m_page_number = -1;
 };

@@ -65,11 +65,8 @@ void CDashboardGrid::ClearManagers() {
 }
 
 void CDashboardGrid::OnClock(float delta) {
-    for (unsigned i = 0; i < c_buttons; ++i) {
-        if (m_down[i] && m_hold_timers[i] > 0.0f) {
-            m_hold_timers[i] -= delta;
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [delta](unsigned, float& timer) { timer -= delta; });
 }
 
 // ---------------------------------------------------------------- state changes
@@ -83,7 +80,7 @@ bool CDashboardGrid::ChangeDown(TDashGridButton button, bool down) {
         return false;
     }
     m_down[button] = down;
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (!down) {
         return false;

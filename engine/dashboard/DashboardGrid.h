@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardGrid.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 class CActionManager;
 class CDashboardDisplay;
@@ -93,5 +94,5 @@ private:
 
     unsigned m_page_buttons;
     // Seconds left until a long press, per button.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
 };

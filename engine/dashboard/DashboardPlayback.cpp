@@ -217,7 +217,7 @@ void CDashboardPlayback::SetDown(TDashPlaybackButton button, bool down) {
         return;
     }
     CBaseDashboardPlayback::SetDown(button, down);
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (m_playback != nullptr) {
         const bool shift = IsOn(dpbShift);
@@ -372,15 +372,13 @@ void CDashboardPlayback::SwitchOff(unsigned mode) {
 // ---------------------------------------------------------------- long press
 
 void CDashboardPlayback::OnClock(float delta) {
-    for (unsigned b = 0; b < c_buttons; ++b) {
-        if (!m_down[b] || m_hold_timers[b] <= 0.0f) {
-            continue;
-        }
-        m_hold_timers[b] -= delta;
-        if (m_hold_timers[b] <= 0.0f) {
-            OnLongTimeDown(static_cast<TDashPlaybackButton>(b));
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [this, delta](unsigned b, float& timer) {
+                              timer -= delta;
+                              if (timer <= 0.0f) {
+                                  OnLongTimeDown(static_cast<TDashPlaybackButton>(b));
+                              }
+                          });
 }
 
 void CDashboardPlayback::OnLongTimeDown(TDashPlaybackButton button) {

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardPlayback.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 class CActionManager;
 class CCommandLine;
@@ -108,7 +109,7 @@ private:
     CSelectionPlayback* m_selection = nullptr;
     CSelectionCuelist* m_cuelists = nullptr;
     // Seconds left until a long press, per button.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
     // A hold released the playback: the button's release does not step it.
     bool m_long_press = false;
     bool m_pickup = false;

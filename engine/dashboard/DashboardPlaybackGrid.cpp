@@ -79,7 +79,7 @@ template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton
     if (button >= c_buttons || this->m_down[button] == down) {
         return;
     }
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     this->m_down[button] = down;
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     CPlayback* playback = GetPlayback(button);
@@ -94,19 +94,17 @@ template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton
 }
 
 template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::OnClock(float delta) {
-    for (unsigned b = 0; b < c_buttons; ++b) {
-        if (!this->m_down[b] || m_hold_timers[b] <= 0.0f) {
-            continue;
-        }
-        m_hold_timers[b] -= delta;
-        if (m_hold_timers[b] > 0.0f) {
-            continue;
-        }
-        if (CPlayback* playback = GetPlayback(static_cast<TButton>(b))) {
-            playback->Release();
-            m_long_press[b] = true;
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return this->m_down[b]; },
+                          [this, delta](unsigned b, float& timer) {
+                              timer -= delta;
+                              if (timer > 0.0f) {
+                                  return;
+                              }
+                              if (CPlayback* playback = GetPlayback(static_cast<TButton>(b))) {
+                                  playback->Release();
+                                  m_long_press[b] = true;
+                              }
+                          });
 }
 
 template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Act(CPlayback* playback) {

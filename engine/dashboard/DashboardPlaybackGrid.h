@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/cue/BasePlayback.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 #include <bitset>
 #include <string>
@@ -77,7 +78,7 @@ private:
     CSelectionPlayback* m_selection = nullptr;
     CSelectionCuelist* m_cuelists = nullptr;
     // Seconds left until a long press, per button.
-    float m_hold_timers[TBase::c_buttons] = {};
+    CHoldTimers<TBase::c_buttons> m_hold_timers;
     // The hold has released this button's playback already.
     std::bitset<TBase::c_buttons> m_long_press;
 };

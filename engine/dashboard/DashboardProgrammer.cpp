@@ -178,16 +178,14 @@ void CDashboardProgrammer::ClearManagers() {
 }
 
 void CDashboardProgrammer::OnClock(float delta) {
-    for (unsigned i = 0; i < c_buttons; ++i) {
-        if (!m_down[i] || m_hold_timers[i] <= 0.0f) {
-            continue;
-        }
-        m_hold_timers[i] -= delta;
-        if (m_hold_timers[i] < c_prog_hold_rest) {
-            m_hold_timers[i] = 0.0f;
-            OnLongTimeDown(static_cast<TDashProgButton>(i));
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [this, delta](unsigned b, float& timer) {
+                              timer -= delta;
+                              if (timer < c_prog_hold_rest) {
+                                  timer = 0.0f;
+                                  OnLongTimeDown(static_cast<TDashProgButton>(b));
+                              }
+                          });
     if (m_dirty) {
         UpdateProgrammer();
     }
@@ -219,7 +217,7 @@ void CDashboardProgrammer::SetDown(TDashProgButton button, bool down) {
         return;
     }
     CBaseDashboardProgrammer::SetDown(button, down);
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     TriggerAction(static_cast<TActionTriggerType>(attRelease + static_cast<unsigned>(button)), down);
     if (button >= dpbPageBeam) {

@@ -5,6 +5,7 @@
 #include "engine/dashboard/BaseDashboardProgrammer.h"
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 #include <memory>
 #include <vector>
@@ -164,7 +165,7 @@ private:
     CSelectionFixture* m_selection = nullptr;
     std::vector<std::unique_ptr<CDashboardProgWheel>> m_wheels;
     // Seconds left until a long press, per button.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
     // First wheel of the visible window.
     int m_wheel_offset = 0;
     unsigned m_wheel_window = 3;

@@ -34,11 +34,8 @@ void CDashboardSelection::ClearManagers() {
 }
 
 void CDashboardSelection::OnClock(float delta) {
-    for (unsigned i = 0; i < c_buttons; ++i) {
-        if (m_down[i] && m_hold_timers[i] > 0.0f) {
-            m_hold_timers[i] -= delta;
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [delta](unsigned, float& timer) { timer -= delta; });
 }
 
 void CDashboardSelection::SetDown(TDashSelectionButton button, bool down) {
@@ -46,7 +43,7 @@ void CDashboardSelection::SetDown(TDashSelectionButton button, bool down) {
         return;
     }
     CBaseDashboardSelection::SetDown(button, down);
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (down) {
         Press(button);

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardSelection.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 class CActionManager;
 class CDashboardProgrammer;
@@ -56,5 +57,5 @@ private:
     CSelectionFixture* m_selection = nullptr;
     CDashboardProgrammer* m_programmer = nullptr;
     // Seconds left until a long press, per button.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
 };

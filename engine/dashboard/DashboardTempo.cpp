@@ -41,16 +41,14 @@ void CDashboardTempo::ClearManagers() {
 }
 
 void CDashboardTempo::OnClock(float delta) {
-    for (unsigned i = 0; i < c_buttons; ++i) {
-        if (!m_down[i] || m_hold_timers[i] <= 0.0f) {
-            continue;
-        }
-        m_hold_timers[i] -= delta;
-        if (m_hold_timers[i] < c_tempo_hold_rest) {
-            m_hold_timers[i] = 0.0f;
-            OnLongTimeDown(static_cast<TDashTempoButton>(i));
-        }
-    }
+    m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
+                          [this, delta](unsigned b, float& timer) {
+                              timer -= delta;
+                              if (timer < c_tempo_hold_rest) {
+                                  timer = 0.0f;
+                                  OnLongTimeDown(static_cast<TDashTempoButton>(b));
+                              }
+                          });
 }
 
 void CDashboardTempo::OnLongTimeDown(TDashTempoButton button) {
@@ -64,7 +62,7 @@ void CDashboardTempo::SetDown(TDashTempoButton button, bool down) {
         return;
     }
     CBaseDashboardTempo::SetDown(button, down);
-    m_hold_timers[button] = 1.0f;
+    m_hold_timers.Start(button);
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (down) {
         Press(button);

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardTempo.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/dashboard/HoldTimers.h"
 
 class CActionManager;
 class CBeatSynthesiser;
@@ -74,5 +75,5 @@ private:
     CActionManager* m_actions = nullptr;
     CBeatSynthesiser* m_beat = nullptr;
     // Seconds left until a long press, per button.
-    float m_hold_timers[c_buttons] = {};
+    CHoldTimers<c_buttons> m_hold_timers;
 };
