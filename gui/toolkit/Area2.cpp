@@ -12,6 +12,7 @@ unsigned CArea2::i_dispatch_depth = 0;
 std::vector<CArea2*> CArea2::i_graveyard;
 uint64_t CArea2::i_timer_generation = 1;
 uint64_t CArea2::i_paint_generation = 1;
+unsigned CArea2::i_open_popups = 0;
 const CArea2* CArea2::i_key_heard = nullptr;
 
 namespace {
@@ -144,6 +145,8 @@ void CArea2::AddArea(CArea2* child, bool hidden) {
         return;
     }
     m_children.push_back(child);
+    m_children_changed = true;
+    MarkChangedUp();
     WakeTimers();
     child->SetVisible(hidden ? false : m_visible);
     if (child->m_visible) {
@@ -156,7 +159,7 @@ void CArea2::RemoveArea(CArea2* child) {
     m_focus = nullptr;
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
     if (m_popup == child) {
-        m_popup = nullptr;
+        SetPopupSlot(nullptr);
     }
     DeleteArea(child);
     Invalidate();
@@ -164,7 +167,7 @@ void CArea2::RemoveArea(CArea2* child) {
 
 void CArea2::ClearAreas() {
     CArea2* popup = m_popup;
-    m_popup = nullptr;
+    SetPopupSlot(nullptr);
     DeleteArea(popup);
     if (m_children.empty()) {
         return;
@@ -401,6 +404,11 @@ void CArea2::SetVisible(bool visible) {
     if (visible != m_visible) {
         m_visible = visible;
         ++i_paint_generation;
+        if (visible) {
+            // What was invalidated while hidden shows now.
+            m_children_changed = true;
+            MarkChangedUp();
+        }
         Resize(false);
         if (!visible && m_parent != nullptr) {
             m_parent->Invalidate();
@@ -435,6 +443,7 @@ void CArea2::DragStart() {
 
 void CArea2::Invalidate() {
     m_invalid = true;
+    MarkChangedUp();
     ++i_paint_generation;
     if (CToolkitHost::Get().Resizable()) {
         InvalidatePopupBackwardsRecursively();
@@ -447,6 +456,18 @@ void CArea2::InvalidatePopupBackwardsRecursively() {
             area->m_popup->m_invalid = true;
         }
     }
+}
+
+void CArea2::MarkChangedUp() {
+    for (CArea2* area = m_parent; area != nullptr; area = area->m_parent) {
+        area->m_children_changed = true;
+    }
+}
+
+void CArea2::SetPopupSlot(CArea2* popup) {
+    i_open_popups += popup != nullptr ? 1u : 0u;
+    i_open_popups -= m_popup != nullptr && i_open_popups > 0 ? 1u : 0u;
+    m_popup = popup;
 }
 
 void CArea2::InvalidateRecursive() {
@@ -463,8 +484,16 @@ bool CArea2::GetInvalidatedRecursive() const {
     if (m_invalid || (m_popup != nullptr && m_popup->GetInvalidatedRecursive())) {
         return true;
     }
-    return std::any_of(m_children.begin(), m_children.end(),
-                       [](const CArea2* child) { return child->GetInvalidatedRecursive(); });
+    if (!m_children_changed && MayPassUnchanged()) {
+        return false;
+    }
+    // Every child is asked, so that each clears its own flag on the way.
+    bool found = false;
+    for (const CArea2* child : m_children) {
+        found = child->GetInvalidatedRecursive() || found;
+    }
+    m_children_changed = found;
+    return found;
 }
 
 void CArea2::Validate(bool recursive) {
@@ -501,7 +530,7 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
     // Out of the slot before OnClose, so that a popup opened there is not
     // closed a second time and the old one is deleted once.
     if (CArea2* old = m_popup; old != nullptr) {
-        m_popup = nullptr;
+        SetPopupSlot(nullptr);
         OnClose(old, old->m_modal_result);
         SetFocus(nullptr);
         DeleteArea(old);
@@ -511,7 +540,8 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
             Invalidate();
         }
     }
-    m_popup = popup;
+    SetPopupSlot(popup);
+    MarkChangedUp();
     WakeTimers();
     m_popup_full_size = fullSize;
     m_popup_opened = true;
@@ -530,7 +560,7 @@ void CArea2::ClosePopup() {
     if (popup == nullptr) {
         return;
     }
-    m_popup = nullptr;
+    SetPopupSlot(nullptr);
     OnClose(popup, mrCancel);
     DeleteArea(popup);
     SetFocus(nullptr);
@@ -552,7 +582,7 @@ bool CArea2::TimerWalk(float delta) {
     if (CArea2* popup = m_popup; popup != nullptr) {
         popup->TimerWalk(delta);
         if (m_popup == popup && popup->m_modal_result != mrOpen) {
-            m_popup = nullptr;
+            SetPopupSlot(nullptr);
             OnClose(popup, popup->m_modal_result);
             DeleteArea(popup);
             SetFocus(nullptr);

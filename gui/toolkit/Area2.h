@@ -274,7 +274,8 @@ public:
     bool IsInvalid() const { return m_invalid; }
     bool IsBackgroundInvalid() const { return m_background_invalid; }
     // False for a hidden area; else whether it, its popup or a child needs
-    // painting.
+    // painting. Subtrees in which nothing was invalidated since the last
+    // look are passed by, so an idle frame asks next to nothing.
     bool GetInvalidatedRecursive() const;
     // The part of `clip` the next paint walk of this area changes, with this
     // area at `offset`: the union of the visible invalid areas beneath it,
@@ -531,6 +532,18 @@ private:
 
     // Left the tree during an event and waits there to be freed.
     bool m_doomed = false;
+    // False only when no child subtree holds an invalid area: set along the
+    // parent chain by every invalidation and by new children, cleared by a
+    // look that found nothing. Popups lie outside the parent chains, so
+    // while one is open every look walks the whole tree.
+    mutable bool m_children_changed = true;
+    static unsigned i_open_popups;
+    // Sets the flag above on every ancestor.
+    void MarkChangedUp();
+    // Every change of the popup slot passes here, for the count of open popups.
+    void SetPopupSlot(CArea2* popup);
+    // The walk may pass by the children of an area whose flag is clear.
+    static bool MayPassUnchanged() { return i_open_popups == 0; }
     // The last OnTimer called TimerIdle.
     bool m_timer_idle = false;
     // The generation in which the subtree was found idle; 0 for none.

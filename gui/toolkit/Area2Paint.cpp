@@ -96,6 +96,9 @@ CRect CArea2::GetInvalidatedRect(const CPoint& offset, const CRect& clip) const 
     if (m_invalid || (m_popup != nullptr && m_popup_opened)) {
         return shown;
     }
+    if (!m_children_changed && MayPassUnchanged()) {
+        return CRect();
+    }
     const CPoint origin = rect.GetTopLeft();
     CRect changed;
     for (const CArea2* child : m_children) {

@@ -394,6 +394,67 @@ TEST_F(Area2, InvalidationAndValidation) {
     EXPECT_TRUE(childPopup->IsInvalid());
 }
 
+// A look that found nothing passes by the subtrees it cleared; whatever is
+// invalidated after it, however deep, hidden meanwhile or under a popup, is
+// found by the next look.
+TEST_F(Area2, LooksPassByOnlyWhatDidNotChange) {
+    auto* a = Child("a");
+    auto* b = Child("b", 100);
+    auto* a1 = (new CRecArea(a, m_log, "a1"))->Place(0, 0);
+    auto* a11 = (new CRecArea(a1, m_log, "a11"))->Place(0, 0);
+    auto* b1 = (new CRecArea(b, m_log, "b1"))->Place(0, 0);
+    const auto quiet = [this, a1] {
+        m_root->Validate(true);
+        if (a1->GetPopup() != nullptr) {
+            a1->GetPopup()->Validate(true);
+        }
+        return m_root->GetInvalidatedRecursive();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool invalid;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"the deepest", [a11] { a11->Invalidate(); }, true},
+        {"the other branch", [b1] { b1->Invalidate(); }, true},
+        {"hidden while invalidated, then shown",
+         [this, a, a11] {
+             a->SetVisible(false);
+             // Hiding repaints the parent.
+             m_root->Validate(true);
+             a11->Invalidate();
+             EXPECT_FALSE(m_root->GetInvalidatedRecursive());
+             a->SetVisible(true);
+         },
+         true},
+        {"a new child", [a11, this] { (new CRecArea(a11, m_log, "new"))->Place(0, 0); }, true},
+        {"a popup's content",
+         [this, a1, &quiet] {
+             auto* popup = new CRecArea(m_root.get(), m_log, "popup", 50, 50);
+             auto* inner = (new CRecArea(popup, m_log, "inner", 20, 20))->Place(0, 0);
+             a1->AddPopup(popup, false);
+             EXPECT_FALSE(quiet());
+             inner->Invalidate();
+         },
+         true},
+        {"after the popup closed",
+         [a1, a11] {
+             a1->ClosePopup();
+             a11->Validate(true);
+             a11->Invalidate();
+         },
+         true},
+    };
+    for (const auto& row : cases) {
+        ASSERT_FALSE(quiet()) << row.what;
+        row.step();
+        EXPECT_EQ(m_root->GetInvalidatedRecursive(), row.invalid) << row.what;
+        // A second look finds the same.
+        EXPECT_EQ(m_root->GetInvalidatedRecursive(), row.invalid) << row.what;
+    }
+}
+
 TEST_F(Area2, PopupsCloseByResultAtTheOwnersNextTimer) {
     auto* c = Child("c");
     auto* first = new CRecArea(c, m_log, "first", 50, 50);
