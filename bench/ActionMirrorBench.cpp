@@ -71,11 +71,9 @@ struct SActionBenchShow {
             auto end = std::chrono::steady_clock::now();
             mirror_time += end - start;
             start = end;
-            // In place, as the engine thread handles its queue's slots.
-            engine->DrainToEngine([&](CCmdMacro& macro) {
-                carried = true;
-                engine->HandleCommand(macro);
-            });
+            // As the engine thread's cycle takes its queue: in place, the
+            // answers staged and handed over together.
+            carried = engine->RunCommandStep() > 0 || carried;
             engine_time += std::chrono::steady_clock::now() - start;
         }
     }

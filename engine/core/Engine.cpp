@@ -626,6 +626,14 @@ void CEngine::GetCommands() {
     });
 }
 
+unsigned CEngine::RunCommandStep() {
+    const uint32_t before = m_macros.load(std::memory_order_relaxed);
+    m_staging_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    GetCommands();
+    FlushStaging();
+    return m_macros.load(std::memory_order_relaxed) - before;
+}
+
 void CEngine::HandleCommand(CCmdMacro& macro) {
     if (m_routing == 0) {
         RefreshDeferred();

@@ -266,6 +266,10 @@ public:
     // an engine without a thread.
     void StartUp();
     void Cycle(CSchedular& schedular, float& save_timer);
+    // A cycle's command step alone, as the engine thread runs it: the GUI's
+    // macros handled with their answers staged and handed over together
+    // at the end. Returns how many macros it handled.
+    unsigned RunCommandStep();
     void ShutDown();
     // Sets the stop flag and waits for the engine thread, if there is one.
     void StopThread();

@@ -84,6 +84,28 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
     EXPECT_TRUE(to_gui.empty());
 }
 
+// A command step run alone, as a bench of the queues drives it: each
+// request handled once, each answer its own macro for the GUI, in order.
+TEST(Engine, ACommandStepAnswersEachRequestOnceAndInOrder) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    const TCmdRecepient asked[] = {TCmdRecepient::FixtureManager, TCmdRecepient::CueManager,
+                                   TCmdRecepient::FixtureManager};
+    for (const TCmdRecepient recipient : asked) {
+        CCmdMacro macro;
+        macro.Add(CCmdItem(recipient, TCmdCommand::GetCount));
+        engine.Receive(macro);
+    }
+    EXPECT_EQ(engine.RunCommandStep(), 3u);
+    std::vector<TCmdRecepient> answered;
+    engine.DrainToGui([&](const CCmdMacro& macro) {
+        EXPECT_EQ(macro.GetCount(), 1u);
+        answered.push_back(macro.GetItem(0).GetRecepient());
+    });
+    EXPECT_EQ(answered, std::vector<TCmdRecepient>(std::begin(asked), std::end(asked)));
+    EXPECT_EQ(engine.RunCommandStep(), 0u);
+}
+
 // Far more than the slots kept between drains, so that the queue grows by
 // many blocks, keeps them through small drains and a flow swinging between
 // large and small ones, drops them part by part once small drains went on
