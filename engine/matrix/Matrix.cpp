@@ -320,6 +320,11 @@ void CMatrix::OnClock(float delta) {
         m_empty.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
         m_empty.Fill(CColour8(), false);
     }
+    // Most shows have no layer: the frame would be the empty one each cycle.
+    if (m_layers.empty()) {
+        Set(m_empty);
+        return;
+    }
     m_frame.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
     m_frame.Fill(CColour8(), false);
     if (m_mix == mxBlend) {
