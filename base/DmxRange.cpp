@@ -199,12 +199,12 @@ void CDmxRange::Save(TiXmlElement* parent) const {
     }
     TiXmlElement* element = new TiXmlElement("range");
     std::string function;
-    if (m_type == rtColdWhite) {
+    if (GetType() == rtColdWhite) {
         function = "White";
-    } else if (m_type == rtColdWhiteLsb) {
+    } else if (GetType() == rtColdWhiteLsb) {
         function = "White LSB";
     } else {
-        function = TypeToString(m_type);
+        function = TypeToString(GetType());
     }
     element->SetAttribute("function", function);
     char buffer[32];
@@ -223,7 +223,7 @@ void CDmxRange::Load(TiXmlNode* node) {
     if (const char* function = element->Attribute("function")) {
         const TRangeType type = StringToType(function);
         if (type != rtUnknown) {
-            m_type = type;
+            SetType(type);
         }
     }
     if (const char* offset = element->Attribute("offset")) {

@@ -80,9 +80,9 @@ enum TRangeType : uint32_t {
 class CDmxRange {
 public:
     CDmxRange() = default;
-    explicit CDmxRange(TRangeType type) : m_type(type) {}
+    explicit CDmxRange(TRangeType type) : m_type(StoredType(type)) {}
     CDmxRange(TRangeType type, unsigned offset, unsigned char min, unsigned char max)
-        : m_offset(offset), m_min(min), m_max(max), m_valid(true), m_type(type) {}
+        : m_offset(offset), m_min(min), m_max(max), m_valid(true), m_type(StoredType(type)) {}
 
     bool operator==(const CDmxRange& other) const;
     bool operator!=(const CDmxRange& other) const { return !(*this == other); }
@@ -90,13 +90,14 @@ public:
     unsigned GetOffset() const { return m_offset; }
     unsigned char GetMin() const { return m_min; }
     unsigned char GetMax() const { return m_max; }
-    TRangeType GetType() const { return m_type; }
+    TRangeType GetType() const { return static_cast<TRangeType>(m_type); }
     bool GetValid() const { return m_valid; }
 
     void SetMin(int min);
     void SetMax(int max);
     void SetOffset(int offset);
-    void SetType(TRangeType type) { m_type = type; }
+    // A number beyond the types reads as unknown.
+    void SetType(TRangeType type) { m_type = StoredType(type); }
     void SetValid(bool valid) { m_valid = valid; }
 
     unsigned char GetBiggest() const { return m_max > m_min ? m_max : m_min; }
@@ -125,9 +126,12 @@ public:
     void Load(TiXmlNode* node);
 
 private:
+    static uint8_t StoredType(TRangeType type) { return static_cast<uint8_t>(type <= rtUnknown ? type : rtUnknown); }
+
+    // Eight bytes: a pixel show's units hold tens of thousands of ranges.
     unsigned m_offset = 0;
     unsigned char m_min = 0;
     unsigned char m_max = 255;
     bool m_valid = false;
-    TRangeType m_type = rtUnknown;
+    uint8_t m_type = rtUnknown;
 };

@@ -20,8 +20,13 @@ TEST(DmxRange, ConstructionAndSetters) {
     EXPECT_FALSE(CDmxRange(rtPan).GetValid());
     EXPECT_TRUE(CDmxRange(rtPan, 700, 1, 2).GetValid());
     EXPECT_EQ(CDmxRange(rtPan, 700, 1, 2).GetOffset(), 700u); // stored as given
+    // A number beyond the types, as a damaged message may carry.
+    EXPECT_EQ(CDmxRange(static_cast<TRangeType>(300)).GetType(), rtUnknown);
+    EXPECT_EQ(CDmxRange(static_cast<TRangeType>(rtUnknown + 1), 1, 0, 255).GetType(), rtUnknown);
 
     CDmxRange r(rtTilt);
+    r.SetType(static_cast<TRangeType>(1000));
+    EXPECT_EQ(r.GetType(), rtUnknown);
     r.SetType(rtPan);
     EXPECT_FALSE(r.GetValid());
     r.SetOffset(600);
