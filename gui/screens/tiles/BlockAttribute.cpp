@@ -179,13 +179,31 @@ CBlockAttribute::SCombinedSource CBlockAttribute::CombinedSource(const CPrxFixtu
 bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const SCombinedSource& source, const CColour8& pen,
                                    CColour16& colour, float& level) {
     // Read in place: a bar takes the looks of thousands of cells a frame.
-    const auto read = [&sub](TAttribute attribute, auto&& take) {
-        const CArg* reported = sub.FindAttribute(attribute);
-        return reported != nullptr ? take(*reported) : take(sub.GetAttribute(attribute));
-    };
-    colour = source.colour != atParked ? read(source.colour, [](const CArg& value) { return value.GetColour(0); })
-                                       : CColour16(pen);
-    level = source.dimmer ? read(atDimmer, [](const CArg& value) { return static_cast<float>(value); }) : 1.0f;
+    // Before any report, the reference's defaults.
+    if (source.colour == atParked) {
+        colour = CColour16(pen);
+    } else if (!sub.ReadColour(source.colour, colour)) {
+        colour = sub.GetAttribute(source.colour).GetColour(0);
+    }
+    level = 1.0f;
+    if (source.dimmer && !sub.ReadNumber(atDimmer, level)) {
+        level = static_cast<float>(sub.GetAttribute(atDimmer));
+    }
+    return source.dimmer;
+}
+
+bool CBlockAttribute::CombinedLook(const CPrxCellValues& values, unsigned row, const CPrxFixtureSub& sub,
+                                   const SCombinedSource& source, const CColour8& pen, CColour16& colour,
+                                   float& level) {
+    if (source.colour == atParked) {
+        colour = CColour16(pen);
+    } else if (!values.ReadColour(row, source.colour, colour)) {
+        colour = sub.GetAttribute(source.colour).GetColour(0);
+    }
+    level = 1.0f;
+    if (source.dimmer && !values.ReadNumber(row, atDimmer, level)) {
+        level = static_cast<float>(sub.GetAttribute(atDimmer));
+    }
     return source.dimmer;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/toolkit/Area2.h"
 
 class CProxyLantara;
+class CPrxCellValues;
 class CPrxFixtureSub;
 class CPrxGoboManager;
 
@@ -48,6 +49,11 @@ public:
     static SCombinedSource CombinedSource(const CPrxFixtureSub& sub);
     static bool CombinedLook(const CPrxFixtureSub& sub, const SCombinedSource& source, const CColour8& pen,
                              CColour16& colour, float& level);
+    // The same for a part listened to, read from its row of its fixture's
+    // values (CPrxFixture::GetCellValues) without the part itself, which
+    // answers only for a value not reported.
+    static bool CombinedLook(const CPrxCellValues& values, unsigned row, const CPrxFixtureSub& sub,
+                             const SCombinedSource& source, const CColour8& pen, CColour16& colour, float& level);
     // That look as a combined tile's value picture, the level written on it
     // when asked.
     static void DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage);
