@@ -77,11 +77,15 @@ void CBlockFixtureBar::Layout() {
             const int x0 = std::max(r.GetLeft(), 0);
             const int x1 = std::min(r.GetLeft() + r.GetWidth(), static_cast<int>(m_width));
             if (x0 < x1 && static_cast<int>(y) >= r.GetTop() && static_cast<int>(y) < r.GetTop() + r.GetHeight()) {
-                m_spans.push_back(SSpan{static_cast<unsigned>(x0), static_cast<unsigned>(x1)});
+                m_spans.push_back(SSpan{static_cast<uint16_t>(x0), static_cast<uint16_t>(x1)});
             }
         }
     }
     m_row_start[m_height] = static_cast<unsigned>(m_spans.size());
+    // Laid out again at every resize: no room kept from a larger one.
+    m_spans.shrink_to_fit();
+    m_shown_cells = static_cast<unsigned>(
+        std::count_if(m_cells.begin(), m_cells.end(), [](const SCell& cell) { return !cell.rect.IsEmpty(); }));
     ObserveShownParts();
     m_all_stale = true;
     m_stale.clear();
@@ -125,7 +129,15 @@ bool CBlockFixtureBar::TakeLook(SCell& cell) const {
     }
     CColour16 colour;
     float level = 1.0f;
-    const bool dimmer = CBlockAttribute::CombinedLook(*cell.part, cell.source, CBlockAttribute::c_pen, colour, level);
+    // Cell n shows part n, whose values are row n + 1 of its fixture's: a
+    // frame takes the looks of every cell, and the parts lie apart in the
+    // heap. Only the parts observed (listened to) are read this way.
+    const auto row = static_cast<unsigned>(&cell - m_cells.data()) + 1;
+    const bool dimmer =
+        cell.observed && m_fixture != nullptr && row < m_fixture->GetCellValues().GetRows()
+            ? CBlockAttribute::CombinedLook(m_fixture->GetCellValues(), row, *cell.part, cell.source,
+                                            CBlockAttribute::c_pen, colour, level)
+            : CBlockAttribute::CombinedLook(*cell.part, cell.source, CBlockAttribute::c_pen, colour, level);
     if (colour == cell.colour && level == cell.level && dimmer == cell.dimmer) {
         return false;
     }
@@ -385,8 +397,9 @@ void CBlockFixtureBar::CopyCells(CBaseImage& target) const {
 void CBlockFixtureBar::PaintStaleCells(CTextureAdapter& target) {
     // With most cells changed (a running chase changes all), one pass over
     // the rows beats a pass over each cell's; the cells that did not change
-    // copy what the target shows already.
-    if (m_stale.size() * 2 >= m_cells.size()) {
+    // copy what the target shows already. Counted among the cells with room:
+    // those without never change the picture.
+    if (m_stale.size() * 2 >= m_shown_cells) {
         Redraw();
         CopyCells(target);
         return;

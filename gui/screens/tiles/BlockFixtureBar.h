@@ -6,6 +6,7 @@
 #include "proxy/SubjectList.h"
 #include "proxy/fixture/PrxCellsReader.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -80,8 +81,8 @@ private:
     };
     // The pixels x0 .. x1 - 1 of one picture row that a cell covers.
     struct SSpan {
-        unsigned x0 = 0;
-        unsigned x1 = 0;
+        uint16_t x0 = 0;
+        uint16_t x1 = 0;
     };
 
     // The fixture's parts observed and one cell each, all to be drawn.
@@ -131,6 +132,8 @@ private:
     // Cells whose look changed since the picture was drawn; all of them
     // after a layout.
     std::vector<unsigned> m_stale;
+    // Cells with room in the bar, as laid out.
+    unsigned m_shown_cells = 0;
     bool m_all_stale = true;
     // Row by row, the runs the cells cover: row y's are m_spans from
     // m_row_start[y] to m_row_start[y + 1]. Made with the layout.
