@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/OwningIterator.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -21,52 +23,7 @@ template <class T, TOwningListGoing c_going = olgUnlisted> class COwningList {
     using TSlots = std::vector<std::unique_ptr<T>>;
 
 public:
-    // Walks the children as plain pointers; never allocates.
-    class CIterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T* const*;
-        using reference = T*;
-
-        CIterator() = default;
-        explicit CIterator(typename TSlots::const_iterator at) : m_at(at) {}
-
-        T* operator*() const { return m_at->get(); }
-        T* operator[](difference_type offset) const { return m_at[offset].get(); }
-        CIterator& operator++() {
-            ++m_at;
-            return *this;
-        }
-        CIterator operator++(int) { return CIterator(m_at++); }
-        CIterator& operator--() {
-            --m_at;
-            return *this;
-        }
-        CIterator operator--(int) { return CIterator(m_at--); }
-        CIterator& operator+=(difference_type offset) {
-            m_at += offset;
-            return *this;
-        }
-        CIterator& operator-=(difference_type offset) {
-            m_at -= offset;
-            return *this;
-        }
-        friend CIterator operator+(CIterator it, difference_type offset) { return it += offset; }
-        friend CIterator operator+(difference_type offset, CIterator it) { return it += offset; }
-        friend CIterator operator-(CIterator it, difference_type offset) { return it -= offset; }
-        friend difference_type operator-(const CIterator& a, const CIterator& b) { return a.m_at - b.m_at; }
-        friend bool operator==(const CIterator& a, const CIterator& b) { return a.m_at == b.m_at; }
-        friend bool operator!=(const CIterator& a, const CIterator& b) { return a.m_at != b.m_at; }
-        friend bool operator<(const CIterator& a, const CIterator& b) { return a.m_at < b.m_at; }
-        friend bool operator>(const CIterator& a, const CIterator& b) { return a.m_at > b.m_at; }
-        friend bool operator<=(const CIterator& a, const CIterator& b) { return a.m_at <= b.m_at; }
-        friend bool operator>=(const CIterator& a, const CIterator& b) { return a.m_at >= b.m_at; }
-
-    private:
-        typename TSlots::const_iterator m_at;
-    };
+    using CIterator = COwningIterator<T, typename TSlots::const_iterator>;
     using CReverseIterator = std::reverse_iterator<CIterator>;
 
     COwningList() = default;

@@ -21,47 +21,7 @@ template <class T, TOwningListGoing c_going = olgUnlisted> class CSmallOwningLis
     using TSlots = std::vector<TSlot>;
 
 public:
-    // Walks the children as plain pointers; never allocates.
-    class CIterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T* const*;
-        using reference = T*;
-
-        CIterator() = default;
-        explicit CIterator(const TSlot* at) : m_at(at) {}
-
-        T* operator*() const { return m_at->get(); }
-        T* operator[](difference_type offset) const { return m_at[offset].get(); }
-        CIterator& operator++() {
-            ++m_at;
-            return *this;
-        }
-        CIterator operator++(int) { return CIterator(m_at++); }
-        CIterator& operator--() {
-            --m_at;
-            return *this;
-        }
-        CIterator operator--(int) { return CIterator(m_at--); }
-        CIterator& operator+=(difference_type offset) {
-            m_at += offset;
-            return *this;
-        }
-        CIterator& operator-=(difference_type offset) {
-            m_at -= offset;
-            return *this;
-        }
-        friend CIterator operator+(CIterator it, difference_type offset) { return it += offset; }
-        friend CIterator operator+(difference_type offset, CIterator it) { return it += offset; }
-        friend CIterator operator-(CIterator it, difference_type offset) { return it -= offset; }
-        friend difference_type operator-(const CIterator& a, const CIterator& b) { return a.m_at - b.m_at; }
-        friend auto operator<=>(const CIterator& a, const CIterator& b) = default;
-
-    private:
-        const TSlot* m_at = nullptr;
-    };
+    using CIterator = COwningIterator<T, const TSlot*>;
 
     CSmallOwningList() = default;
     CSmallOwningList(const CSmallOwningList&) = delete;
