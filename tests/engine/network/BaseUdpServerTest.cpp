@@ -323,9 +323,12 @@ TEST_F(UdpServer, AfterARequestTheTimerStandsInTwoPeriodsLater) {
     server.idle = false;
     server.RequestTimer();
     ASSERT_TRUE(WaitUntil([&] { return server.Count('T') >= 4; }));
+    // Each run is counted from when it was due, on millisecond ticks: a run
+    // that woke late shortens the gap to the next, so the gaps are measured
+    // from the requested run.
     const auto timers = server.Timers();
-    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(100));
-    EXPECT_GE(timers[3] - timers[2], std::chrono::milliseconds(45));
+    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(99));
+    EXPECT_GE(timers[3] - timers[1], std::chrono::milliseconds(149));
 }
 
 // Frames go out in order in as many calls as needed; one the system refuses
