@@ -124,6 +124,9 @@ protected:
     // the thread then sleeps past it until a datagram, a stop or
     // WakeIdleTimer.
     void SetTimerIdle(bool idle) { m_timer_idle = idle; }
+    // Server thread, from OnTimer: the millisecond tick this run started at,
+    // from which the schedule of the next run counts.
+    uint64_t GetTimerTick() const { return m_last_timer; }
 
     // Asks for SO_REUSEADDR on the next opening.
     void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }

@@ -42,7 +42,9 @@ public:
         return static_cast<size_t>(
             std::count_if(events.begin(), events.end(), [kind](const std::string& e) { return e[0] == kind; }));
     }
-    std::vector<Clock::time_point> Timers() const {
+    // The tick each run started at: the schedule counts from it, where a
+    // clock read in the hook would add however long the thread was held up.
+    std::vector<std::chrono::milliseconds> Timers() const {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_timers;
     }
@@ -80,7 +82,7 @@ protected:
     void OnTimer() override {
         std::lock_guard<std::mutex> lock(m_lock);
         m_events.emplace_back("T");
-        m_timers.push_back(Clock::now());
+        m_timers.emplace_back(GetTimerTick());
         SetTimerIdle(idle.load());
     }
     void OnCloseSocket() override {
@@ -96,7 +98,7 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_released;
     std::vector<std::string> m_events;
-    std::vector<Clock::time_point> m_timers;
+    std::vector<std::chrono::milliseconds> m_timers;
     bool m_hold = false;
     bool m_holding = false;
 };
@@ -309,7 +311,7 @@ TEST_F(UdpServer, RequestsRunTheTimerButNeverFasterThanTheRate) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(server.Count('T'), 3u);
     const auto timers = server.Timers();
-    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(87));
+    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(88));
 }
 
 // After a requested run the timer runs on its own only two periods later,
@@ -323,12 +325,12 @@ TEST_F(UdpServer, AfterARequestTheTimerStandsInTwoPeriodsLater) {
     server.idle = false;
     server.RequestTimer();
     ASSERT_TRUE(WaitUntil([&] { return server.Count('T') >= 4; }));
-    // Each run is counted from when it was due, on millisecond ticks: a run
-    // that woke late shortens the gap to the next, so the gaps are measured
-    // from the requested run.
+    // Each run is counted from when it was due: a run that woke late
+    // shortens the gap to the next, so the gaps are measured from the
+    // requested run.
     const auto timers = server.Timers();
-    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(99));
-    EXPECT_GE(timers[3] - timers[1], std::chrono::milliseconds(149));
+    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(100));
+    EXPECT_GE(timers[3] - timers[1], std::chrono::milliseconds(150));
 }
 
 // Frames go out in order in as many calls as needed; one the system refuses
