@@ -650,7 +650,7 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
     {.type = arImage,
      .name = "Image",
      .copied = cpImage,
-     .equals = [](const CArg& a, const CArg& b) { return a.m_image == b.m_image; }},
+     .equals = [](const CArg& a, const CArg& b) { return a.GetImage() == b.GetImage(); }},
     NumberRow(arPercentage, "Percentage"),
     {.type = arPoint, .name = "Point", .kind = vkPoint},
     {.type = arCueNumber,
@@ -723,15 +723,40 @@ template <class T> T CArg::Read(TValueKind kind) const {
         return T();
     }
     std::array<unsigned char, sizeof(T)> bytes;
-    std::memcpy(bytes.data(), m_value.bytes, sizeof(T));
+    constexpr size_t in_place = std::min<size_t>(sizeof(T), c_inline_size);
+    std::memcpy(bytes.data(), m_value.bytes, in_place);
+    if constexpr (sizeof(T) > c_inline_size) {
+        constexpr size_t rest = sizeof(T) - c_inline_size;
+        if (m_tail) {
+            std::memcpy(bytes.data() + in_place, m_rare->tail, rest);
+        } else {
+            std::memset(bytes.data() + in_place, 0, rest);
+        }
+    }
     return std::bit_cast<T>(bytes);
 }
 
+// A larger value whose bytes past the in-place ones are all zero (a single
+// colour) needs no block.
 template <class T> void CArg::Store(TValueKind kind, const T& value) {
     static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= c_value_size);
     m_value = SValue{};
-    std::memcpy(m_value.bytes, &value, sizeof(T));
     m_kind = kind;
+    if constexpr (sizeof(T) <= c_inline_size) {
+        std::memcpy(m_value.bytes, &value, sizeof(T));
+        m_tail = false;
+    } else {
+        std::array<unsigned char, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(T));
+        std::memcpy(m_value.bytes, bytes.data(), c_inline_size);
+        const auto rest = std::span(bytes).subspan(c_inline_size);
+        m_tail = std::any_of(rest.begin(), rest.end(), [](unsigned char byte) { return byte != 0; });
+        if (m_tail) {
+            SRare& rare = Rare();
+            std::memcpy(rare.tail, rest.data(), rest.size());
+            std::memset(rare.tail + rest.size(), 0, c_tail_size - rest.size());
+        }
+    }
 }
 
 const std::string& CArg::EmptyText() {
@@ -739,9 +764,90 @@ const std::string& CArg::EmptyText() {
     return empty;
 }
 
+const COrvelImage& CArg::EmptyImage() {
+    static const COrvelImage empty;
+    return empty;
+}
+
+namespace {
+
+bool HoldsImage(const COrvelImage& image) {
+    return image.GetData() != nullptr || image.GetWidth() != 0 || image.GetHeight() != 0;
+}
+
+} // namespace
+
+// A cycle's temporaries of the larger kinds (a fade's step between two
+// frames, the clock's moment for the scheduler's triggers) are made and let go
+// on the same thread: the blocks they let go serve the next ones, so that a
+// steady cycle allocates nothing. A few per thread: each keeps only what a
+// fresh block holds.
+struct CArg::SSpares {
+    static constexpr unsigned c_kept = 16;
+
+    SSpares() = default;
+    SSpares(const SSpares&) = delete;
+    SSpares& operator=(const SSpares&) = delete;
+    ~SSpares() {
+        for (unsigned i = 0; i < count; ++i) {
+            delete blocks[i];
+        }
+        count = 0;
+        // Values that outlive the thread's list free their blocks.
+        t_gone = true;
+    }
+
+    SRare* blocks[c_kept] = {};
+    unsigned count = 0;
+
+    static thread_local SSpares t_list;
+    static thread_local bool t_gone;
+};
+
+thread_local CArg::SSpares CArg::SSpares::t_list;
+thread_local bool CArg::SSpares::t_gone = false;
+
+std::unique_ptr<CArg::SRare> CArg::NewRare() {
+    if (!SSpares::t_gone) {
+        SSpares& spares = SSpares::t_list;
+        if (spares.count > 0) {
+            return std::unique_ptr<SRare>(spares.blocks[--spares.count]);
+        }
+    }
+    return std::make_unique<SRare>();
+}
+
+void CArg::Recycle(SRare* rare) {
+    std::unique_ptr<SRare> block(rare);
+    if (SSpares::t_gone) {
+        return;
+    }
+    SSpares& spares = SSpares::t_list;
+    if (spares.count == SSpares::c_kept) {
+        return;
+    }
+    // A kept block holds no more than a fresh one: the text's own small
+    // buffer at most, no path, picture or references.
+    constexpr size_t kept_text = 64;
+    if (block->text.capacity() > kept_text) {
+        std::string().swap(block->text);
+    } else {
+        block->text.clear();
+    }
+    if (!block->path.empty()) {
+        std::filesystem::path().swap(block->path);
+    }
+    block->actionlist = nullptr;
+    block->action = nullptr;
+    if (HoldsImage(block->image)) {
+        block->image = COrvelImage();
+    }
+    spares.blocks[spares.count++] = block.release();
+}
+
 CArg::SRare& CArg::Rare() {
     if (!m_rare) {
-        m_rare = std::make_unique<SRare>();
+        m_rare = NewRare();
     }
     return *m_rare;
 }
@@ -753,7 +859,8 @@ bool CArg::HoldsRare(uint8_t copied) const {
     const SRare& rare = *m_rare;
     return ((copied & SType::cpText) && !rare.text.empty()) ||
            ((copied & SType::cpReferences) && (rare.action || rare.actionlist)) ||
-           ((copied & SType::cpPath) && !rare.path.empty());
+           ((copied & SType::cpPath) && !rare.path.empty()) || ((copied & SType::cpImage) && HoldsImage(rare.image)) ||
+           ((copied & SType::cpNumbers) && m_tail);
 }
 
 void CArg::SetString(const std::string& text) {
@@ -779,6 +886,7 @@ const std::filesystem::path& CArg::GetPath() const {
 void CArg::ClearValue() {
     m_value = SValue{};
     m_kind = vkNone;
+    m_tail = false;
 }
 
 void CArg::SetUnsigned(unsigned int value) {
@@ -896,7 +1004,11 @@ CArg::CArg(const CMoney& money) : m_type(arMoney) {
     Store(vkMoney, money);
 }
 
-CArg::CArg(const COrvelImage& image) : m_type(arImage), m_image(image) {}
+CArg::CArg(const COrvelImage& image) : m_type(arImage) {
+    if (HoldsImage(image)) {
+        Rare().image = image;
+    }
+}
 
 CArg::CArg(std::span<const unsigned char> bytes) {
     const std::span<unsigned char> to = EditBytes(static_cast<unsigned>(std::min<size_t>(bytes.size(), c_max_bytes)));
@@ -1006,20 +1118,18 @@ void CArg::AssignFresh(const CArg& other) {
         TakeNumbers(fresh);
         m_value = SValue{};
     }
-    if (copied & SType::cpImage) {
-        m_image.AssignInBlock(other.m_image);
-    } else if (m_image.GetData() != nullptr || m_image.GetSize() != 0) {
-        m_image = COrvelImage();
-    }
     // Most answers are numbers into a value without a block.
     if (!m_rare && !other.m_rare) {
         return;
     }
     AssignRare(other, copied);
-    if (!m_rare) {
-        return;
+    if (m_rare) {
+        // The block stays, its members that the type leaves out emptied.
+        EmptyRareBut(copied);
     }
-    // The block stays, its members that the type leaves out emptied.
+}
+
+void CArg::EmptyRareBut(uint8_t copied) {
     SRare& rare = *m_rare;
     if (!(copied & SType::cpText)) {
         rare.text.clear();
@@ -1031,6 +1141,9 @@ void CArg::AssignFresh(const CArg& other) {
     if (!(copied & SType::cpPath)) {
         rare.path.clear();
     }
+    if (!(copied & SType::cpImage) && HoldsImage(rare.image)) {
+        rare.image = COrvelImage();
+    }
 }
 
 void CArg::TakeNumbers(const CArg& other) {
@@ -1039,6 +1152,7 @@ void CArg::TakeNumbers(const CArg& other) {
     m_max = other.m_max;
     m_default = other.m_default;
     m_kind = other.m_kind;
+    m_tail = other.m_tail;
 }
 
 template <class A> void CArg::AssignFrom(A&& other) {
@@ -1051,29 +1165,19 @@ template <class A> void CArg::AssignFrom(A&& other) {
     AssignHeld(std::forward<A>(other), copied);
 }
 
-// Images can be megabytes: only the members the type uses are taken over;
-// from an rvalue the texts are moved.
 template <class A> void CArg::AssignHeld(A&& other, uint8_t copied) {
-    // Most types hold nothing else: one test for them.
-    if (copied == SType::cpNumbers) {
+    // Most values hold numbers alone: one test for them.
+    if (copied == SType::cpNumbers && !other.m_tail) {
         return;
-    }
-    if (copied & SType::cpImage) {
-        // A copy fills the pixels held when they have the room: a value
-        // refilled with pictures of other sizes keeps its block.
-        if constexpr (std::is_lvalue_reference_v<A>) {
-            m_image.AssignInBlock(other.m_image);
-        } else {
-            m_image = std::move(other.m_image);
-        }
     }
     AssignRare(std::forward<A>(other), copied);
 }
 
-// Copies or moves the block's members in `copied`. A value without a block
-// holds empty ones, so a block is made only for something to store, and a
-// block already there is reused: a slot refilled cycle after cycle allocates
-// nothing.
+// Copies or moves the block's members in `copied`; images can be megabytes,
+// so only the members the type uses are taken over, and from an rvalue the
+// texts and pixels are moved. A value without a block holds empty ones, so a
+// block is made only for something to store, and a block already there is
+// reused: a slot refilled cycle after cycle allocates nothing.
 template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
     if (!m_rare) {
         if (!other.HoldsRare(copied)) {
@@ -1081,14 +1185,15 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
         }
         // A moved block whose other members are empty is this value's whole
         // block: taken over instead of made.
-        constexpr uint8_t all = SType::cpText | SType::cpReferences | SType::cpPath;
+        constexpr uint8_t all = SType::cpNumbers | SType::cpText | SType::cpReferences | SType::cpPath | SType::cpImage;
         if constexpr (!std::is_lvalue_reference_v<A>) {
             if (!other.HoldsRare(all & ~copied)) {
                 m_rare = std::move(other.m_rare);
+                other.m_tail = false;
                 return;
             }
         }
-        m_rare = std::make_unique<SRare>();
+        m_rare = NewRare();
     }
     SRare& rare = *m_rare;
     if (!other.m_rare) {
@@ -1101,6 +1206,9 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
         }
         if (copied & SType::cpPath) {
             rare.path.clear();
+        }
+        if (copied & SType::cpImage) {
+            rare.image.AssignInBlock(EmptyImage());
         }
         return;
     }
@@ -1121,6 +1229,18 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
     }
     if (copied & SType::cpPath) {
         rare.path = take(from.path);
+    }
+    if (copied & SType::cpImage) {
+        // A copy fills the pixels held when they have the room: a value
+        // refilled with pictures of other sizes keeps its block.
+        if constexpr (std::is_lvalue_reference_v<A>) {
+            rare.image.AssignInBlock(from.image);
+        } else {
+            rare.image = std::move(from.image);
+        }
+    }
+    if ((copied & SType::cpNumbers) && other.m_tail) {
+        std::memcpy(rare.tail, from.tail, c_tail_size);
     }
 }
 
@@ -1252,10 +1372,15 @@ CColour16 CArg::GetColour(unsigned int index) const {
     if (m_kind != vkColours) {
         return SType::SColours().slot[index];
     }
-    // Read on every colour refresh: only the slot asked for is copied.
-    std::array<unsigned char, sizeof(CColour16)> bytes;
-    std::memcpy(bytes.data(), m_value.bytes + offsetof(SType::SColours, slot) + index * sizeof(CColour16),
-                sizeof(CColour16));
+    // Read on every colour refresh: only the slot asked for is copied. The
+    // first slot is the in-place store, the others the block's tail.
+    static_assert(offsetof(SType::SColours, slot) == 0 && sizeof(CColour16) == c_inline_size);
+    std::array<unsigned char, sizeof(CColour16)> bytes{};
+    if (index == 0) {
+        std::memcpy(bytes.data(), m_value.bytes, sizeof(CColour16));
+    } else if (m_tail) {
+        std::memcpy(bytes.data(), m_rare->tail + (index - 1) * sizeof(CColour16), sizeof(CColour16));
+    }
     return std::bit_cast<CColour16>(bytes);
 }
 
@@ -1372,11 +1497,12 @@ CArg::operator CFx() const {
 }
 
 std::span<const unsigned char> CArg::GetBytes() const {
-    const CColour8* pixels = m_image.GetData();
+    const COrvelImage& image = GetImage();
+    const CColour8* pixels = image.GetData();
     if (m_type != arBytes || pixels == nullptr) {
         return {};
     }
-    const size_t held = sizeof(CColour8) * m_image.GetSize();
+    const size_t held = sizeof(CColour8) * image.GetSize();
     return {reinterpret_cast<const unsigned char*>(pixels), std::min<size_t>(Read<uint32_t>(vkBytes), held)};
 }
 
@@ -1384,10 +1510,11 @@ std::span<unsigned char> CArg::EditBytes(unsigned count) {
     count = std::min(count, c_max_bytes);
     m_type = arBytes;
     const auto pixels = static_cast<uint16_t>((count + sizeof(CColour8) - 1) / sizeof(CColour8));
-    if (m_image.GetWidth() != pixels || m_image.GetHeight() != 1) {
-        m_image.Resize(pixels, 1, true);
+    COrvelImage& image = Rare().image;
+    if (image.GetWidth() != pixels || image.GetHeight() != 1) {
+        image.Resize(pixels, 1, true);
     }
-    CColour8* row = pixels != 0 ? m_image.GetPixelRow(0) : nullptr;
+    CColour8* row = pixels != 0 ? image.GetPixelRow(0) : nullptr;
     // Out of memory the block is empty.
     count = row != nullptr ? count : 0;
     Store(vkBytes, static_cast<uint32_t>(count));

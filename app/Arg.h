@@ -43,13 +43,15 @@ class TiXmlNode;
 // value of that type. No operation checks the tag before reading a member; a
 // value read as a type other than the one it holds reads as that type's empty
 // value: its default, and colour slots of all zero (the unsigned number, the
-// enumerations and the flag share one number). The text, path and action
-// references that few values use live in a block of their own, made when one
-// of them first holds something and kept for reuse; without it they read as
-// empty. The image stays in place: a level report copied into a fresh queue
-// slot every cycle would otherwise make a block each time. A byte block lives
-// in the image's pixels, four bytes to a pixel, so that it is copied and kept
-// by the queues as pictures are.
+// enumerations and the flag share one number). Values are copied by the
+// hundred thousand through the queues, so only what most values hold stays in
+// place: the numbers and the first 16 bytes of the stored value, which hold
+// one colour, a time and every smaller kind. The text, path, action
+// references, image and the rest of a larger stored value (more colours, a
+// UDP or MIDI message, a frame...) live in a block of their own, made when
+// one of them first holds something and kept for reuse; without it they read
+// as empty. A byte block lives in the image's pixels, four bytes to a pixel,
+// so that it is copied and kept by the queues as pictures are.
 class CArg {
 public:
     // The most bytes a byte block holds; more are cut.
@@ -106,7 +108,11 @@ public:
     // Command items travel through queues by value: moving spares the text.
     CArg(CArg&& other) noexcept;
     CArg& operator=(CArg&& other) noexcept;
-    ~CArg() = default;
+    ~CArg() {
+        if (m_rare) {
+            Recycle(m_rare.release());
+        }
+    }
     // Becomes what the copy of `other` is, whatever this value held: unlike
     // the assignment it empties the members the new type does not use, and
     // like it reuses the text block and the pixels held, so that a reused
@@ -184,11 +190,11 @@ public:
     operator CCoordinate() const;
     operator CMoney() const;
     // A deep copy.
-    operator COrvelImage() const { return m_image; }
+    operator COrvelImage() const { return GetImage(); }
     // The image member itself, for a producer that refills one value in
-    // place cycle after cycle; the type tag is not changed.
-    COrvelImage& EditImage() { return m_image; }
-    const COrvelImage& GetImage() const { return m_image; }
+    // place cycle after cycle; the type tag is not changed. Makes the block.
+    COrvelImage& EditImage() { return Rare().image; }
+    const COrvelImage& GetImage() const { return m_rare ? m_rare->image : EmptyImage(); }
     // The bytes of a byte block; none for a value of another type.
     std::span<const unsigned char> GetBytes() const;
     // Makes the value a byte block of `count` bytes (at most c_max_bytes) and
@@ -307,8 +313,11 @@ private:
         // The count of a byte block's bytes.
         vkBytes
     };
-    // Four colours of 16 bytes are the largest value.
+    // Four colours of 16 bytes are the largest value; the first 16 bytes
+    // are kept in place, the rest in the block.
     static constexpr unsigned c_value_size = 64;
+    static constexpr unsigned c_inline_size = 16;
+    static constexpr unsigned c_tail_size = c_value_size - c_inline_size;
     // What differs between the types, one row per type (Arg.cpp).
     struct SType;
 
@@ -317,17 +326,32 @@ private:
         std::filesystem::path path;
         CActionlist* actionlist = nullptr;
         CAction* action = nullptr;
+        COrvelImage image;
+        // The stored value's bytes past the in-place ones, valid while
+        // m_tail is set.
+        alignas(8) unsigned char tail[c_tail_size] = {};
     };
 
     static const std::string& EmptyText();
+    static const COrvelImage& EmptyImage();
+    // Blocks let go on a thread, kept for the next ones made on it (Arg.cpp).
+    struct SSpares;
+    // An empty block, a kept one when the thread has one.
+    static std::unique_ptr<SRare> NewRare();
+    // Empties the block and keeps it for the thread, or frees it.
+    static void Recycle(SRare* rare);
     // The block, made on first use.
     SRare& Rare();
     // Whether a member of the block in `copied` (SType::TCopied) holds
     // something other than its empty value.
     bool HoldsRare(uint8_t copied) const;
+    // The block's members in `copied`: the image, and the stored value's
+    // tail with the numbers.
     template <class A> void AssignRare(A&& other, uint8_t copied);
-    // The image and the block's members in `copied`.
+    // Them with the image, unless `copied` holds nothing in the block.
     template <class A> void AssignHeld(A&& other, uint8_t copied);
+    // Empties the block's members that `copied` leaves out.
+    void EmptyRareBut(uint8_t copied);
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);
@@ -342,15 +366,18 @@ private:
     float m_max = 1.0f;
     float m_default = 0.5f;
     TValueKind m_kind = vkNone;
-    std::unique_ptr<SRare> m_rare;
-    COrvelImage m_image;
-    // Holds the object representation of m_kind's type, zero behind it.
+    // The stored value's bytes past the in-place ones are in the block;
+    // without it they are zero.
+    bool m_tail = false;
+    // Holds the first bytes of the object representation of m_kind's type,
+    // zero behind it.
     struct SValue {
-        alignas(8) unsigned char bytes[c_value_size];
+        alignas(4) unsigned char bytes[c_inline_size];
     };
     // What a copy of `other` holds: its store when its type copies the
     // numbers, else zero. A copy starts from it instead of zero-filling
     // first: each queued item copies two values.
     static SValue CopiedValue(const CArg& other);
     SValue m_value{};
+    std::unique_ptr<SRare> m_rare;
 };

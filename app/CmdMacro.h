@@ -92,11 +92,11 @@ public:
         m_items.Release(stock);
         m_undo_items.clear();
     }
-    // Blocks of at least that many items (about 72 kB) are kept when
+    // Blocks of at least that many items (about 36 kB) are kept when
     // released.
     static constexpr size_t c_spare_items = 256;
     // Kept at most: the blocks of the largest wave of a show's mirror (16
-    // lists of 512 actions ask for 23 MB of requests at once).
+    // lists of 512 actions ask for 12 MB of requests at once).
     static constexpr size_t c_spare_lists = 64;
     static constexpr size_t c_spare_bytes = size_t{32} << 20;
     // Becomes a fresh macro, except that the block of a large item list is

@@ -382,7 +382,9 @@ TEST(Arg, AByteBlockReachesNoFileLogOrText) {
 // reads the same with or without one.
 TEST(Arg, RareMembersBlock) {
     // Every cue change and queue slot holds values: keep them small.
-    EXPECT_LE(sizeof(CArg), 120u);
+    EXPECT_LE(sizeof(CArg), 48u);
+    // A show's mirror moves hundreds of thousands of items each way.
+    EXPECT_LE(sizeof(CCmdItem), 144u);
 
     const std::string long_text(64, 'x');
     CArg slot(long_text);
@@ -436,6 +438,117 @@ TEST(Arg, RareMembersBlock) {
     EXPECT_EQ(loaded.GetPath(), "/x");
     loaded.LoadFromString("");
     EXPECT_EQ(loaded.GetPath(), "");
+}
+
+// Values whose bytes run past what a value keeps in place: each reads back
+// whole through every copy, move and fresh assignment, over values of every
+// size, and a smaller one written over a larger reads as itself.
+TEST(Arg, LargeValuesReadBackWholeThroughEveryCopy) {
+    CArg four(Widened(1, 2, 3, 4));
+    four.AddColour(Widened(5, 5, 5, 0, 0, 0, 5));
+    four.AddColour(Widened(6, 6, 6, 0, 0, 0, 6));
+    four.AddColour(Widened(7, 7, 7, 0, 0, 0, 7));
+    CArg two(Rgb(1, 2, 3));
+    two.AddColour(Rgb(9, 8, 7));
+    CFrame frame;
+    frame.Set0(0.25f);
+    frame.SetRota(0.75f);
+    CDateAndTime moment;
+    moment.SetDate(CDate(2024, 2, 29));
+    moment.SetTime(Time(23, 59, 58, 7));
+    CWeekdayAndTime weekly;
+    weekly.SetTime(Time(6, 30, 0));
+    weekly.EnableDay(dwFriday, true);
+    CMidiMessage midi(Time(0, 0, 1));
+    midi.SetAddress(Midi(mtNoteOn, 3, 60));
+    midi.SetValueReal(99);
+    const std::vector<CArg> values{four,
+                                   two,
+                                   CArg(frame),
+                                   CArg(moment),
+                                   CArg(weekly),
+                                   CArg(midi),
+                                   CArg(CUdpMessage(Time(1, 2, 3), CIpAddress("10.1.2.3:7000"), "a message of text")),
+                                   CArg(DigestOf("abc")),
+                                   CArg(Rgb(4, 5, 6)),
+                                   CArg(Time(1, 2, 3)),
+                                   CArg(std::string(40, 't')),
+                                   CArg(0.5f)};
+    // An assignment keeps the members the type does not use, so only what
+    // the type shows is compared; every other copy is compared whole.
+    const auto same = [](const CArg& got, const CArg& wanted, const std::string& where, bool whole = true) {
+        EXPECT_EQ(got, wanted) << where;
+        EXPECT_EQ(got.SaveToString(), wanted.SaveToString()) << where;
+        EXPECT_EQ(got.GetLabel(), wanted.GetLabel()) << where;
+        if (!whole) {
+            return;
+        }
+        EXPECT_EQ(got.GetCountColour(), wanted.GetCountColour()) << where;
+        for (unsigned i = 0; i < 4; ++i) {
+            EXPECT_EQ(got.GetColour(i), wanted.GetColour(i)) << where << " colour " << i;
+        }
+        EXPECT_TRUE(static_cast<CFrame>(got) == static_cast<CFrame>(wanted)) << where;
+        EXPECT_EQ(static_cast<CUdpMessage>(got), static_cast<CUdpMessage>(wanted)) << where;
+    };
+    for (size_t a = 0; a < values.size(); ++a) {
+        const CArg& wanted = values[a];
+        same(CArg(wanted), wanted, "copy of " + std::to_string(a));
+        CArg source(wanted);
+        const CArg moved(std::move(source));
+        same(moved, wanted, "move of " + std::to_string(a));
+        // The moved-from value stays usable.
+        source = wanted;
+        same(source, wanted, "refilled " + std::to_string(a));
+        for (size_t b = 0; b < values.size(); ++b) {
+            const std::string where = std::to_string(a) + " over " + std::to_string(b);
+            CArg copied(values[b]);
+            copied = wanted;
+            same(copied, wanted, "copied " + where, false);
+            CArg fresh(values[b]);
+            fresh.AssignFresh(wanted);
+            same(fresh, wanted, "fresh " + where);
+            CArg taken(values[b]);
+            CArg given(wanted);
+            taken = std::move(given);
+            same(taken, wanted, "moved " + where, false);
+        }
+    }
+    // Equality sees the bytes kept out of place.
+    CArg other_last(Widened(1, 2, 3, 4));
+    other_last.AddColour(Widened(5, 5, 5, 0, 0, 0, 5));
+    other_last.AddColour(Widened(6, 6, 6, 0, 0, 0, 6));
+    other_last.AddColour(Widened(8, 8, 8, 0, 0, 0, 8));
+    EXPECT_NE(other_last, four);
+    CArg three(Rgb(1, 2, 3));
+    three.AddColour(Rgb(9, 8, 7));
+    three.AddColour(Rgb(0, 0, 1));
+    EXPECT_NE(three, two);
+    CFrame turned = frame;
+    turned.SetRota(0.5f);
+    EXPECT_NE(CArg(turned), CArg(frame));
+    EXPECT_EQ(CArg(turned), CArg(turned));
+}
+
+// A value let go on a thread leaves its block to the next one made there, so
+// that a cycle's temporaries of the larger kinds allocate nothing; the block
+// comes empty.
+TEST(Arg, ABlockLetGoServesTheNextValueOfTheThread) {
+    const COrvelImage* first = nullptr;
+    {
+        CArg temporary(COrvelImage(2, 2, CColour8(1, 2, 3, 4)));
+        temporary.SetString(std::string(40, 'x'));
+        temporary.SetReferences(reinterpret_cast<CActionlist*>(0x10), reinterpret_cast<CAction*>(0x20));
+        first = &temporary.GetImage();
+    }
+    CArg next(arString);
+    next.SetString("y");
+    EXPECT_EQ(&next.GetImage(), first);
+    EXPECT_EQ(next.GetString(), "y");
+    EXPECT_EQ(next.GetImage().GetData(), nullptr);
+    EXPECT_EQ(next.GetImage().GetSize(), 0u);
+    EXPECT_EQ(next.GetAction(), nullptr);
+    EXPECT_EQ(next.GetActionlist(), nullptr);
+    EXPECT_EQ(next.GetPath(), "");
 }
 
 // A reused slot written over with a value of any type reads back as the
