@@ -764,10 +764,7 @@ const std::string& CArg::EmptyText() {
     return empty;
 }
 
-const COrvelImage& CArg::EmptyImage() {
-    static const COrvelImage empty;
-    return empty;
-}
+constinit const COrvelImage CArg::s_empty_image;
 
 namespace {
 
@@ -1007,6 +1004,7 @@ CArg::CArg(const CMoney& money) : m_type(arMoney) {
 CArg::CArg(const COrvelImage& image) : m_type(arImage) {
     if (HoldsImage(image)) {
         Rare().image = image;
+        m_pictured = true;
     }
 }
 
@@ -1144,6 +1142,7 @@ void CArg::EmptyRareBut(uint8_t copied) {
     if (!(copied & SType::cpImage) && HoldsImage(rare.image)) {
         rare.image = COrvelImage();
     }
+    m_pictured = m_pictured && (copied & SType::cpImage);
 }
 
 void CArg::TakeNumbers(const CArg& other) {
@@ -1189,7 +1188,9 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
         if constexpr (!std::is_lvalue_reference_v<A>) {
             if (!other.HoldsRare(all & ~copied)) {
                 m_rare = std::move(other.m_rare);
+                m_pictured = other.m_pictured;
                 other.m_tail = false;
+                other.m_pictured = false;
                 return;
             }
         }
@@ -1208,7 +1209,8 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
             rare.path.clear();
         }
         if (copied & SType::cpImage) {
-            rare.image.AssignInBlock(EmptyImage());
+            rare.image.AssignInBlock(s_empty_image);
+            m_pictured = HoldsImage(rare.image);
         }
         return;
     }
@@ -1237,7 +1239,9 @@ template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
             rare.image.AssignInBlock(from.image);
         } else {
             rare.image = std::move(from.image);
+            other.m_pictured = HoldsImage(from.image);
         }
+        m_pictured = HoldsImage(rare.image);
     }
     if ((copied & SType::cpNumbers) && other.m_tail) {
         std::memcpy(rare.tail, from.tail, c_tail_size);
@@ -1511,6 +1515,7 @@ std::span<unsigned char> CArg::EditBytes(unsigned count) {
     m_type = arBytes;
     const auto pixels = static_cast<uint16_t>((count + sizeof(CColour8) - 1) / sizeof(CColour8));
     COrvelImage& image = Rare().image;
+    m_pictured = true;
     if (image.GetWidth() != pixels || image.GetHeight() != 1) {
         image.Resize(pixels, 1, true);
     }

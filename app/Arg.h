@@ -193,8 +193,11 @@ public:
     operator COrvelImage() const { return GetImage(); }
     // The image member itself, for a producer that refills one value in
     // place cycle after cycle; the type tag is not changed. Makes the block.
-    COrvelImage& EditImage() { return Rare().image; }
-    const COrvelImage& GetImage() const { return m_rare ? m_rare->image : EmptyImage(); }
+    COrvelImage& EditImage() {
+        m_pictured = true;
+        return Rare().image;
+    }
+    const COrvelImage& GetImage() const { return m_pictured ? m_rare->image : s_empty_image; }
     // The bytes of a byte block; none for a value of another type.
     std::span<const unsigned char> GetBytes() const;
     // Makes the value a byte block of `count` bytes (at most c_max_bytes) and
@@ -333,7 +336,9 @@ private:
     };
 
     static const std::string& EmptyText();
-    static const COrvelImage& EmptyImage();
+    // Made before any other static: the queues ask every item for its
+    // picture, and a guarded local would be checked on each call.
+    static const COrvelImage s_empty_image;
     // Blocks let go on a thread, kept for the next ones made on it (Arg.cpp).
     struct SSpares;
     // An empty block, a kept one when the thread has one.
@@ -369,6 +374,10 @@ private:
     // The stored value's bytes past the in-place ones are in the block;
     // without it they are zero.
     bool m_tail = false;
+    // The block's image may hold something; without it the image is empty
+    // and is answered without reading the block, as the queues ask each
+    // slot's values for their pictures.
+    bool m_pictured = false;
     // Holds the first bytes of the object representation of m_kind's type,
     // zero behind it.
     struct SValue {

@@ -542,7 +542,9 @@ TEST(Arg, ABlockLetGoServesTheNextValueOfTheThread) {
     }
     CArg next(arString);
     next.SetString("y");
-    EXPECT_EQ(&next.GetImage(), first);
+    // An empty picture is answered without the block; the block's own
+    // picture shows that it is the one let go.
+    EXPECT_EQ(&next.EditImage(), first);
     EXPECT_EQ(next.GetString(), "y");
     EXPECT_EQ(next.GetImage().GetData(), nullptr);
     EXPECT_EQ(next.GetImage().GetSize(), 0u);
