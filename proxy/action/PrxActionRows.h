@@ -47,6 +47,11 @@ void PrxActionAsk(std::span<const SPrxActionRow<TMirror>> rows, unsigned code, c
     for (const SPrxActionRow<TMirror>& row : rows) {
         named = named || (row.code == code && code != ncAll);
     }
+    // One block for the wave instead of one per doubling, each moving the
+    // items written so far.
+    if (!named) {
+        requests.Reserve(rows.size());
+    }
     for (const SPrxActionRow<TMirror>& row : rows) {
         if (!named || row.code == code) {
             // Written in place: a show's mirror asks hundreds of thousands.
