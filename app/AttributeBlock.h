@@ -55,6 +55,11 @@ public:
     // packed one. Built in storage the block keeps, so that a report of the
     // size of the one before allocates nothing; valid until the next call.
     const CCmdItem& MakeReport(int fixture);
+    struct SValue;
+    // ForEachWanted with each wanted value as its record holds it, no CArg
+    // built: visit(cell, attribute, const SValue&).
+    template <class TWant, class TVisit>
+    static bool ForEachWantedValue(std::span<const unsigned char> bytes, TWant&& want, TVisit&& visit);
     // ForEachIn for the records `want(cell, attribute)` accepts; the values
     // of the others are skipped unread, which costs next to nothing.
     template <class TWant, class TVisit>
@@ -114,6 +119,22 @@ public:
         }
         return reader.Intact();
     }
+
+    // A record's value as it travels: the members of the CArg it stands for.
+    struct SValue {
+        TArgumentType type = arFloat;
+        float number = 0.0f;
+        float min = 0.0f;
+        float max = 1.0f;
+        float fallback = 0.5f;
+        // A Bool's.
+        uint32_t flag = 0;
+        // A Colour's slots, 1 to 4; only these are read.
+        unsigned colours = 0;
+        CColour16 colour[4];
+        // The CArg the record stands for, into a reused one.
+        void ToArg(CArg& value) const;
+    };
 
 private:
     // The type byte's high bit: number, minimum, maximum and default follow.
@@ -175,6 +196,7 @@ private:
         // value, read into `value` or, for null, skipped unbuilt.
         bool NextKey(int& cell, TAttribute& attribute);
         bool Value(CArg* value);
+        bool Value(SValue& value);
         bool Intact() const { return m_intact; }
 
     private:
@@ -395,11 +417,22 @@ inline bool CAttributeBlock::SReader::NextKey(int& cell, TAttribute& attribute) 
 }
 
 inline bool CAttributeBlock::SReader::Value(CArg* value) {
+    SValue read;
+    if (!Value(read)) {
+        return false;
+    }
+    if (value != nullptr) {
+        read.ToArg(*value);
+    }
+    return true;
+}
+
+inline bool CAttributeBlock::SReader::Value(SValue& value) {
     uint8_t type = 0;
     if (!Take(&type, 1)) {
         return false;
     }
-    const auto kind = static_cast<TArgumentType>(type & ~c_with_numbers);
+    value.type = static_cast<TArgumentType>(type & ~c_with_numbers);
     SNumbers numbers{};
     if ((type & c_with_numbers) != 0) {
         if (!Take(&numbers, sizeof numbers)) {
@@ -407,34 +440,21 @@ inline bool CAttributeBlock::SReader::Value(CArg* value) {
         }
     } else {
         numbers = FreshNumbers();
-        if (kind == arFloat && !Take(&numbers.number, sizeof numbers.number)) {
+        if (value.type == arFloat && !Take(&numbers.number, sizeof numbers.number)) {
             return false;
         }
     }
-    // Emptied as a fresh value, so that nothing of the record before shows
-    // through; a record is read into the same value hundreds of times a
-    // frame, so none is built for it.
-    if (value != nullptr) {
-        value->Clear(arFloat);
-        *value = numbers.number;
-        value->SetMin(numbers.min);
-        value->SetMax(numbers.max);
-        value->SetDefault(numbers.fallback);
-    }
-    switch (kind) {
+    value.number = numbers.number;
+    value.min = numbers.min;
+    value.max = numbers.max;
+    value.fallback = numbers.fallback;
+    value.flag = 0;
+    value.colours = 0;
+    switch (value.type) {
     case arFloat:
         break;
-    case arBool: {
-        uint32_t flag = 0;
-        if (!Take(&flag, sizeof flag)) {
-            return false;
-        }
-        if (value != nullptr) {
-            *value = static_cast<unsigned>(flag);
-            value->SetType(arBool);
-        }
-        break;
-    }
+    case arBool:
+        return Take(&value.flag, sizeof value.flag);
     case arColour: {
         uint8_t count = 0;
         if (!Take(&count, 1) || count == 0 || count > 4) {
@@ -452,17 +472,9 @@ inline bool CAttributeBlock::SReader::Value(CArg* value) {
                     return false;
                 }
             }
-            if (value == nullptr) {
-                continue;
-            }
-            CColour16 colour;
-            std::memcpy(&colour, channels, sizeof channels);
-            if (i == 0) {
-                *value = colour;
-            } else {
-                value->AddColour(colour);
-            }
+            std::memcpy(&value.colour[i], channels, sizeof channels);
         }
+        value.colours = count;
         break;
     }
     default:
@@ -470,4 +482,44 @@ inline bool CAttributeBlock::SReader::Value(CArg* value) {
         return false;
     }
     return true;
+}
+
+inline void CAttributeBlock::SValue::ToArg(CArg& value) const {
+    // Emptied as a fresh value, so that nothing of the record before shows
+    // through; a record is read into the same value hundreds of times a
+    // frame, so none is built for it.
+    value.Clear(arFloat);
+    value = number;
+    value.SetMin(min);
+    value.SetMax(max);
+    value.SetDefault(fallback);
+    if (type == arBool) {
+        value = static_cast<unsigned>(flag);
+        value.SetType(arBool);
+    }
+    for (unsigned i = 0; i < colours; ++i) {
+        if (i == 0) {
+            value = colour[0];
+        } else {
+            value.AddColour(colour[i]);
+        }
+    }
+}
+
+template <class TWant, class TVisit>
+bool CAttributeBlock::ForEachWantedValue(std::span<const unsigned char> bytes, TWant&& want, TVisit&& visit) {
+    SReader reader(bytes.data(), bytes.size());
+    int cell = -1;
+    TAttribute attribute = atPosition;
+    SValue value;
+    while (reader.NextKey(cell, attribute)) {
+        const bool wanted = want(cell, attribute);
+        if (!reader.Value(value)) {
+            break;
+        }
+        if (wanted) {
+            visit(cell, attribute, static_cast<const SValue&>(value));
+        }
+    }
+    return reader.Intact();
 }

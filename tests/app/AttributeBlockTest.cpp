@@ -303,6 +303,71 @@ TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
     EXPECT_FALSE(intact);
 }
 
+// The values read without a CArg build the CArg the generic read gives,
+// record by record, on whole blocks and up to the damage of broken ones.
+TEST(AttributeBlock, RecordsReadWithoutTheirArgBuildTheArgTheReadGives) {
+    CArg ranged(-0.5f);
+    ranged.SetMin(-1.0f);
+    ranged.SetMax(4.0f);
+    ranged.SetDefault(3.0f);
+    CArg raw_flag(0x1234u);
+    raw_flag.SetType(arBool);
+    CAttributeBlock block;
+    for (const auto& [cell, attribute, value] : std::vector<SRecord>{
+             {-1, atDimmer, CArg(0.5f)},
+             {7, atDimmer, ranged},
+             {3, atShutter, CArg(true)},
+             {5, atShutter, raw_flag},
+             {1, atColourRgb, CArg(C16(255, 128, 0))},
+             {2, atColourCmy, Colours({C16(1, 2, 3), C16(4, 5, 6), C16(0, 0, 0), C16(0, 0, 0, 1)})},
+         }) {
+        ASSERT_TRUE(block.Add(cell, attribute, value));
+    }
+    const CCmdItem report(block.MakeReport(3));
+    const std::span<const unsigned char> packed = report.GetArgument1().GetBytes();
+    const std::vector<unsigned char> whole(packed.begin(), packed.end());
+    // Cut within the last record, and within the colours of the fifth.
+    std::vector<unsigned char> cut = whole;
+    uint32_t length = 0;
+    std::memcpy(&length, cut.data(), sizeof length);
+    for (const uint32_t shorter : {length, length - 2, length - 20}) {
+        SCOPED_TRACE(shorter);
+        std::memcpy(cut.data(), &shorter, sizeof shorter);
+        const std::span<const unsigned char> bytes(cut);
+        std::vector<SRecord> generic;
+        CArg value;
+        const bool generic_intact = CAttributeBlock::ForEachWanted(
+            bytes, value, [](int cell, TAttribute) { return cell != 3; },
+            [&](int cell, TAttribute attribute, const CArg& got) {
+                generic.push_back({cell, attribute, got});
+            });
+        std::vector<SRecord> typed;
+        std::vector<int> asked;
+        const bool typed_intact = CAttributeBlock::ForEachWantedValue(
+            bytes,
+            [&](int cell, TAttribute) {
+                asked.push_back(cell);
+                return cell != 3;
+            },
+            [&](int cell, TAttribute attribute, const CAttributeBlock::SValue& got) {
+                CArg built(std::string("left over"));
+                got.ToArg(built);
+                typed.push_back({cell, attribute, built});
+            });
+        EXPECT_EQ(typed_intact, generic_intact);
+        EXPECT_EQ(typed_intact, shorter == length);
+        EXPECT_FALSE(asked.empty());
+        ASSERT_EQ(typed.size(), generic.size());
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(typed[i].cell, generic[i].cell);
+            EXPECT_EQ(typed[i].attribute, generic[i].attribute);
+            ExpectSameValue(typed[i].value, generic[i].value);
+            EXPECT_TRUE(typed[i].value.GetString().empty());
+        }
+    }
+}
+
 } // namespace attribute_block_test
 
 // The layout word names the cells and attributes in their order, not the
