@@ -13,6 +13,7 @@
 #include "proxy/fixture/PrxSelectionFixture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +23,33 @@ constexpr unsigned c_bar_height = 40;
 constexpr unsigned c_bar_gap = 1;
 // Never shown: the gaps show the tile beneath.
 const CColour8 c_bar_gap_colour(0, 0, 0, 0);
+
+// A cell's colour tile drawn rows only is one column that follows from the
+// colour, the level and the height alone, and a show gives many cells the
+// same look at once: a bar of one colour, or the same cell of every bar
+// under one effect. Columns made lately are kept by their look, the slot
+// chosen by it; GUI thread only.
+constexpr unsigned c_bar_column_rows = 48;
+constexpr size_t c_bar_column_slots = 512;
+struct SBarColumn {
+    CColour16 colour = CColour16(0, 0, 0, 0);
+    float level = 0.0f;
+    // 0 for a slot holding nothing.
+    unsigned short height = 0;
+    CColour8 pixels[c_bar_column_rows];
+};
+
+SBarColumn& BarColumnSlot(const CColour16& colour, float level, unsigned short height) {
+    static std::vector<SBarColumn> slots(c_bar_column_slots);
+    uint64_t words[2];
+    static_assert(sizeof words == sizeof colour);
+    std::memcpy(words, &colour, sizeof words);
+    uint32_t level_bits = 0;
+    std::memcpy(&level_bits, &level, sizeof level_bits);
+    uint64_t key = words[0] * 0x9E3779B97F4A7C15ull ^ words[1];
+    key = (key ^ (uint64_t{level_bits} << 16 | height)) * 0xC2B2AE3D27D4EB4Full;
+    return slots[(key >> 40) % c_bar_column_slots];
+}
 
 bool BarShowsPart(unsigned code) {
     return code == NotifyAttribute(atDimmer) || code == NotifyAttribute(atColourRgb) ||
@@ -196,22 +224,36 @@ void CBlockFixtureBar::UpdateCells(CPrxFixture* fixture, std::span<const int> ce
     }
     // Cell n shows part n; cells it does not observe take their looks when
     // laid out.
+    bool changed = false;
     for (const int at : cells) {
         if (at < 0 || static_cast<size_t>(at) >= m_cells.size()) {
             continue;
         }
         SCell& cell = m_cells[static_cast<size_t>(at)];
         if (cell.observed && TakeLook(cell)) {
-            MarkStale(static_cast<unsigned>(at));
+            ListStale(static_cast<unsigned>(at));
+            changed = true;
         }
+    }
+    // Once for the report: each invalidation walks up to the root.
+    if (changed) {
+        InvalidateCells();
     }
 }
 
 void CBlockFixtureBar::MarkStale(unsigned cell) {
+    ListStale(cell);
+    InvalidateCells();
+}
+
+void CBlockFixtureBar::ListStale(unsigned cell) {
     if (!m_cells[cell].stale) {
         m_cells[cell].stale = true;
         m_stale.push_back(cell);
     }
+}
+
+void CBlockFixtureBar::InvalidateCells() {
     const bool whole = m_invalid && !m_cells_only;
     CArea2::Invalidate();
     m_cells_only = !whole;
@@ -278,29 +320,28 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     // tile is one colour (the graph's zebra, colour and dimming go by whole
     // rows), so it is drawn one pixel wide and each row filled across.
     const bool rows_only = !cell.selected && !percentage;
-    const auto width = static_cast<unsigned short>(rows_only ? 1 : w);
+    if (rows_only) {
+        if (height > c_bar_column_rows) {
+            FillRows(cell.rect, MakeColumn(cell, height), height);
+            return;
+        }
+        SBarColumn& slot = BarColumnSlot(cell.colour, cell.level, height);
+        if (slot.height != height || !(slot.level == cell.level) || !(slot.colour == cell.colour)) {
+            std::copy_n(MakeColumn(cell, height), height, slot.pixels);
+            slot.colour = cell.colour;
+            slot.level = cell.level;
+            slot.height = height;
+        }
+        FillRows(cell.rect, slot.pixels, height);
+        return;
+    }
     // Kept between cells: a frame redraws every cell of a running chase.
     // The graph's zebra covers the whole value picture, so it needs no fill
     // of its own first.
+    const auto width = static_cast<unsigned short>(w);
     m_value.Resize(width, height, true);
     CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level, percentage);
     // The part tile's brush reached its colour tile too.
-    if (rows_only) {
-        // The column blended pixel by pixel as the tile's Blend would, with
-        // no tile to fill and walk.
-        const CColour8* value = m_value.GetData();
-        const bool whole = value != nullptr && m_value.GetWidth() == 1 && m_value.GetHeight() == height;
-        m_column.resize(height);
-        for (unsigned i = 0; i < height; ++i) {
-            CColour8 pixel = CBlockAttribute::c_brush;
-            if (whole) {
-                BlendPixel(pixel, value[i]);
-            }
-            m_column[i] = pixel;
-        }
-        FillRows(cell.rect, m_column.data(), height);
-        return;
-    }
     m_tile.Resize(width, height, true);
     m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
     m_tile.Blend(CPoint(), m_value);
@@ -308,6 +349,24 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
         m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
     }
     m_picture.Draw(cell.rect.GetTopLeft(), m_tile, false);
+}
+
+const CColour8* CBlockFixtureBar::MakeColumn(const SCell& cell, unsigned short height) {
+    // Drawn one pixel wide, then blended pixel by pixel as the tile's Blend
+    // would, with no tile to fill and walk.
+    m_value.Resize(1, height, true);
+    CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level, false);
+    const CColour8* value = m_value.GetData();
+    const bool whole = value != nullptr && m_value.GetWidth() == 1 && m_value.GetHeight() == height;
+    m_column.resize(height);
+    for (unsigned i = 0; i < height; ++i) {
+        CColour8 pixel = CBlockAttribute::c_brush;
+        if (whole) {
+            BlendPixel(pixel, value[i]);
+        }
+        m_column[i] = pixel;
+    }
+    return m_column.data();
 }
 
 void CBlockFixtureBar::FillRows(const CRect& rect, const CColour8* colours, unsigned rows) {

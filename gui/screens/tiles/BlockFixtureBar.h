@@ -97,6 +97,10 @@ private:
     // The cell's look changed: redrawn at the next paint, which may be of
     // the changed cells alone.
     void MarkStale(unsigned cell);
+    // MarkStale in two halves, for a report of many cells: listed, then the
+    // bar invalidated for them once.
+    void ListStale(unsigned cell);
+    void InvalidateCells();
     // Whether this paint may draw the changed cells alone: the target still
     // shows the last paint, and nothing but cells asked for this one.
     bool PaintsCellsOnly(bool force) const;
@@ -107,6 +111,9 @@ private:
     int CellOf(const CSubject* subject);
     void Redraw();
     void DrawCell(const SCell& cell);
+    // The column of a cell's colour tile without outline and written level,
+    // each row one colour; valid until the next call.
+    const CColour8* MakeColumn(const SCell& cell, unsigned short height);
     // Fills the rows of `rect` from its top, each across with its colour.
     void FillRows(const CRect& rect, const CColour8* colours, unsigned rows);
     // The picture's pixels of the cell, or of every cell, into the target
