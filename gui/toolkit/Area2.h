@@ -277,6 +277,9 @@ public:
     // painting. Subtrees in which nothing was invalidated since the last
     // look are passed by, so an idle frame asks next to nothing.
     bool GetInvalidatedRecursive() const;
+    // False when no child subtree was invalidated since a look at this area
+    // found none invalid (and no popup is open anywhere); true may be either.
+    bool MayHoldInvalid() const { return m_children_changed || !MayPassUnchanged(); }
     // The part of `clip` the next paint walk of this area changes, with this
     // area at `offset`: the union of the visible invalid areas beneath it,
     // and of owners whose popup just opened (their darkening), each clipped

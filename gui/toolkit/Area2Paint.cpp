@@ -96,7 +96,7 @@ CRect CArea2::GetInvalidatedRect(const CPoint& offset, const CRect& clip) const 
     if (m_invalid || (m_popup != nullptr && m_popup_opened)) {
         return shown;
     }
-    if (!m_children_changed && MayPassUnchanged()) {
+    if (!MayHoldInvalid()) {
         return CRect();
     }
     const CPoint origin = rect.GetTopLeft();
@@ -173,6 +173,11 @@ void CArea2::PaintUnderPopup(CTextureAdapter& view, const CPoint& origin, bool d
 
 void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
     if (!m_visible) {
+        return;
+    }
+    // Nothing of the subtree was invalidated since a look found it clean:
+    // the walk would paint nothing there.
+    if (!m_invalid && !force && !m_background_invalid && m_popup == nullptr && !MayHoldInvalid()) {
         return;
     }
     const CRect rect = GetRect() + offset;

@@ -69,6 +69,9 @@ void ScreenPaintCollect(const CArea2& area, const CPoint& offset, const CRect& c
         }
         return;
     }
+    if (!area.MayHoldInvalid()) {
+        return;
+    }
     for (unsigned i = 0; i < area.GetCountArea(); ++i) {
         ScreenPaintCollect(*area.GetItemArea(i), rect.GetTopLeft(), shown, parts);
     }
