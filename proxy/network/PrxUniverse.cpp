@@ -70,7 +70,22 @@ void CPrxUniverse::TakeBlock(const CArg& value) {
     if (!m_block.Read(value.GetBytes())) {
         return;
     }
-    m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
+    if (!m_observers.empty()) {
+        m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
+        return;
+    }
+    // Nobody to tell: a cycle of a whole universe stores its levels and marks
+    // the digest once instead of once a channel.
+    bool stored = false;
+    m_block.ForEachMarked([this, &stored](unsigned channel) {
+        if (channel < c_channels) {
+            m_levels[channel] = m_block.GetLevel(channel);
+            stored = true;
+        }
+    });
+    if (stored) {
+        InvalidateDigest();
+    }
 }
 
 void CPrxUniverse::TakeOccupancy(const CArg& value) {

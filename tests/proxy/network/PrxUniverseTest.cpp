@@ -55,6 +55,20 @@ TEST_F(PrxUniverseLevels, ABlockIsUnpackedIntoTheMarkedChannels) {
     EXPECT_EQ(m_mirror.GetChannel(0), 1);
     EXPECT_EQ(m_mirror.GetChannel(511), 200);
     EXPECT_EQ(m_mirror.GetChannel(5), 0);
+
+    // Unobserved, the mirror stores the same levels and tells no one.
+    CPrxUniverse alone;
+    alone.Receive(LevelItem(-1, BlockOf(block)));
+    for (const unsigned channel : {0u, 5u, 64u, 511u}) {
+        EXPECT_EQ(alone.GetChannel(channel), m_mirror.GetChannel(channel)) << channel;
+    }
+    block.Set(64, 33);
+    alone.Receive(LevelItem(-1, BlockOf(block)));
+    EXPECT_EQ(alone.GetChannel(64), 33);
+    alone.Attach(&m_observer);
+    alone.Receive(LevelItem(-1, BlockOf(block)));
+    EXPECT_EQ(m_observer.TakeCodes(), (std::vector<unsigned>{ncLevel + 0, ncLevel + 64, ncLevel + 511}));
+    alone.Detach(&m_observer);
 }
 
 TEST_F(PrxUniverseLevels, SingleLevelsAndTheirLimits) {
