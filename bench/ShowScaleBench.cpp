@@ -697,6 +697,39 @@ void BM_ShowCycleInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowCycleInMemory)->Iterations(c_steady)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The in-memory cycle as the engine thread meets it after its sleep, when the
+// rest of the machine has taken the caches: before each cycle a buffer larger
+// than the last-level cache is written. Cycles during a save are left out, as
+// above; the figure is the median of the rest.
+void BM_ShowCycleColdCache(benchmark::State& state) {
+    CScaleShow& show = *Show();
+    const CFileManager& files = *show.Engine().GetFileManager();
+    constexpr size_t c_evict_bytes = size_t{64} << 20;
+    std::vector<unsigned char> evict(c_evict_bytes);
+    std::vector<double> quiet_times;
+    quiet_times.reserve(c_steady);
+    unsigned char pass = 0;
+    for (auto _ : state) {
+        ++pass;
+        for (size_t at = 0; at < evict.size(); at += 64) {
+            evict[at] = pass;
+        }
+        benchmark::DoNotOptimize(evict.data());
+        const bool was_saving = files.IsSaving();
+        const double t = show.Cycle();
+        if (!(was_saving || files.IsSaving() || show.OptionsSaved())) {
+            quiet_times.push_back(t);
+        }
+        state.SetIterationTime(t);
+    }
+    const SFigures quiet = Summarise(quiet_times);
+    state.counters["median_ms"] = quiet.median * 1e3;
+    state.counters["p99_ms"] = quiet.p99 * 1e3;
+    std::printf("ShowScale cycle with cold caches: median %.3f ms, p99 %.3f ms over %zu cycles; load average %s\n",
+                quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size(), LoadAverage().c_str());
+}
+BENCHMARK(BM_ShowCycleColdCache)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The save (command 45) and the staged load (command 13) of the show.
 void BM_ShowLoad(benchmark::State& state) {
     for (auto _ : state) {

@@ -389,6 +389,7 @@ void CCue::Run(double delta, float /*level*/) {
     // once moves the rest of a long list every time.
     bool finished = false;
     for (size_t i = m_running.size(); i-- > 0;) {
+        PrefetchAhead(i);
         CCueStream*& stream = m_running[i];
         if (stream->Run(timing, GetTarget(stream->GetIndex())) == csFinished) {
             stream = nullptr;
@@ -406,6 +407,31 @@ void CCue::Run(double delta, float /*level*/) {
             m_action->Execute(CArg(true), 0);
         }
         m_action_done = true;
+    }
+}
+
+void CCue::PrefetchAhead(size_t position) const {
+    // Three steps, as each object is found only through the one before: the
+    // stream furthest ahead, then the changes and target of a nearer one,
+    // then that target's values. The run goes from the last stream down, and
+    // those below the position are all still listed.
+    constexpr size_t c_stream = 12;
+    constexpr size_t c_parts = 8;
+    constexpr size_t c_values = 4;
+    if (position >= c_stream) {
+        m_running[position - c_stream]->PrefetchRunParts();
+    }
+    if (position >= c_parts) {
+        const CCueStream* stream = m_running[position - c_parts];
+        stream->PrefetchChanges();
+        if (const CCueTarget* target = GetTarget(stream->GetIndex())) {
+            target->PrefetchOwnParts();
+        }
+    }
+    if (position >= c_values) {
+        if (const CCueTarget* target = GetTarget(m_running[position - c_values]->GetIndex())) {
+            target->PrefetchValues();
+        }
     }
 }
 

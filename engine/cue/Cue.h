@@ -101,6 +101,9 @@ public:
 private:
     void MarkModified();
     void RecomputeRemaining();
+    // Asks the cache for what the run reads of the streams ahead of the
+    // running one at `position`.
+    void PrefetchAhead(size_t position) const;
     // Resets the streams a reset can change: those with changes and those
     // still running.
     void ResetStreams();

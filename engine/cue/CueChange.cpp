@@ -1,6 +1,7 @@
 #include "engine/cue/CueChange.h"
 
 #include "base/Hash.h"
+#include "base/Prefetch.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/BaseCue.h"
 #include "engine/cue/Cue.h"
@@ -280,6 +281,13 @@ void CCueChange::PlanFade() {
         m_fade = TFade::Value;
         m_rising = IsMixedColour() || GetStartValue() < m_argument || m_attribute == atPosition;
     }
+}
+
+void CCueChange::PrefetchRunParts() const {
+    PrefetchLine(&m_attribute);
+    const char* from = reinterpret_cast<const char*>(&m_start_colour);
+    const char* to = reinterpret_cast<const char*>(&m_running + 1);
+    PrefetchRange(from, static_cast<size_t>(to - from));
 }
 
 TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {

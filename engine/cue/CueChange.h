@@ -91,6 +91,8 @@ public:
     // Running (also while waiting) or finished.
     TCueState Run(double time, CCueTarget* target, float level);
     TCueState Run(const SCueTiming& timing, CCueTarget* target);
+    // What a run reads, for a walk that asks for it ahead.
+    void PrefetchRunParts() const;
 
     bool operator<(const CCueChange& other) const { return m_attribute < other.m_attribute; }
 

@@ -3,6 +3,7 @@
 #include "base/AttributeDefault.h"
 #include "base/AttributeListing.h"
 #include "base/Hash.h"
+#include "base/Prefetch.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -273,6 +274,18 @@ void CCueStream::ResetTrackedChanges() {
         CArg value;
         GetDefault(fixture_class, attribute, value);
         Rare().running.Add(MakeTracked(attribute, value));
+    }
+}
+
+void CCueStream::PrefetchRunParts() const {
+    const char* from = reinterpret_cast<const char*>(&m_index);
+    const char* to = reinterpret_cast<const char*>(&m_rare + 1);
+    PrefetchRange(from, static_cast<size_t>(to - from));
+}
+
+void CCueStream::PrefetchChanges() const {
+    for (const CCueChange* change : m_changes) {
+        change->PrefetchRunParts();
     }
 }
 

@@ -73,6 +73,11 @@ public:
     }
     unsigned GetCountTracked() const { return m_rare != nullptr ? m_rare->running.GetCount() : 0; }
     CCueChange* GetItemTracked(unsigned index) const;
+    // What a run reads of the stream, and of its changes once the stream is
+    // in the cache: a cue runs thousands of streams scattered in the heap,
+    // and asks for those ahead while it runs the current one.
+    void PrefetchRunParts() const;
+    void PrefetchChanges() const;
 
     // The existing change of the attribute, or a new one.
     CCueChange* Add(TAttribute attribute, bool silent);

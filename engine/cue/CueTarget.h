@@ -4,6 +4,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/CueTypes.h"
+#include "base/Prefetch.h"
 #include "engine/cue/BaseCueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/PipeValue.h"
@@ -97,6 +98,15 @@ public:
     // The stored values go out again at the next output, such as after the
     // cuelist's precedence changed.
     void Invalidate() { MarkChanged(); }
+    // What storing and output read: the target, then, once it is in the
+    // cache, its values. For walks over thousands of targets that ask for
+    // those ahead.
+    void PrefetchOwnParts() const {
+        const char* from = reinterpret_cast<const char*>(&m_cuelist);
+        const char* to = reinterpret_cast<const char*>(&m_dirty + 1);
+        PrefetchRange(from, static_cast<size_t>(to - from));
+    }
+    void PrefetchValues() const { PrefetchRange(m_values.data(), m_values.size() * sizeof(CCueValue)); }
     void PrioritizePipe();
     // Drops every value and this target's pipe entries.
     void Stop();

@@ -1207,7 +1207,17 @@ void CCuelist::DoOutputTargets(float level, float fxRate) {
             target->RefreshOutput(output);
         }
     } else {
+        // The targets stored into lie scattered in the heap: the one further
+        // ahead is asked for, then a nearer one's values.
+        constexpr size_t c_target = 8;
+        constexpr size_t c_values = 4;
         for (size_t i = 0; i < m_changed_count; ++i) {
+            if (i + c_target < m_changed_count) {
+                m_changed_targets[i + c_target]->PrefetchOwnParts();
+            }
+            if (i + c_values < m_changed_count) {
+                m_changed_targets[i + c_values]->PrefetchValues();
+            }
             m_changed_targets[i]->RefreshOutput(output);
         }
     }
