@@ -15,7 +15,7 @@ CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepien
       m_report_recipient(recipient) {}
 
 CCueTarget::~CCueTarget() {
-    m_values.clear();
+    ClearValues();
     if (m_fixture_sub != nullptr) {
         m_fixture_sub->ClearPipe(this, atParked);
     }
@@ -75,17 +75,42 @@ void CCueTarget::Release() {
     m_fixture_sub = nullptr;
 }
 
-std::vector<CCueValue>::iterator CCueTarget::FindValue(TAttribute attribute) {
-    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
-        if (it->attribute == attribute) {
-            return it;
+CCueValue* CCueTarget::FindValue(TAttribute attribute) {
+    for (CCueValue& entry : Values()) {
+        if (entry.attribute == attribute) {
+            return &entry;
         }
     }
-    return m_values.end();
+    return nullptr;
 }
 
 CPipeValue& CCueTarget::AddValue(TAttribute attribute) {
-    return m_values.emplace_back(CCueValue{attribute, CPipeValue()}).value;
+    if (!m_spilled && m_count == 0) {
+        m_first.attribute = attribute;
+        m_first.value = CPipeValue();
+        m_count = 1;
+        return m_first.value;
+    }
+    if (!m_spilled) {
+        if (m_spill == nullptr) {
+            m_spill = std::make_unique<std::vector<CCueValue>>();
+        }
+        m_spill->clear();
+        m_spill->push_back(std::move(m_first));
+        m_first.value = CPipeValue();
+        m_count = 0;
+        m_spilled = true;
+    }
+    return m_spill->emplace_back(CCueValue{attribute, CPipeValue()}).value;
+}
+
+void CCueTarget::ClearValues() {
+    // A generic value's CArg goes with its value.
+    m_first.value = CPipeValue();
+    m_count = 0;
+    if (m_spill != nullptr) {
+        m_spill->clear();
+    }
 }
 
 void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
@@ -136,7 +161,7 @@ void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) 
         OutputAll(output);
         return;
     }
-    for (const CCueValue& entry : m_values) {
+    for (const CCueValue& entry : Values()) {
         if (entry.attribute == attribute) {
             DoOutput(entry.attribute, entry.value, output);
         }
@@ -147,7 +172,7 @@ void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) 
 }
 
 void CCueTarget::OutputAll(const SCueOutput& output) {
-    for (const CCueValue& entry : m_values) {
+    for (const CCueValue& entry : Values()) {
         DoOutput(entry.attribute, entry.value, output);
     }
     m_dirty = false;
@@ -297,16 +322,20 @@ void CCueTarget::PrioritizePipe() {
 }
 
 void CCueTarget::Stop() {
-    m_values.clear();
+    ClearValues();
     if (m_fixture_sub != nullptr) {
         m_fixture_sub->ClearPipe(this, atParked);
     }
 }
 
 void CCueTarget::Stop(TAttribute attribute) {
-    const auto found = FindValue(attribute);
-    if (found != m_values.end()) {
-        m_values.erase(found);
+    if (CCueValue* found = FindValue(attribute)) {
+        if (m_spilled) {
+            m_spill->erase(m_spill->begin() + (found - m_spill->data()));
+        } else {
+            m_first.value = CPipeValue();
+            m_count = 0;
+        }
     }
     if (m_fixture_sub != nullptr) {
         m_fixture_sub->ClearPipe(this, attribute);

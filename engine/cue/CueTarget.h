@@ -9,6 +9,9 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/PipeValue.h"
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,8 +71,10 @@ public:
     // The fixture sub is going; the label stays for a later Refresh.
     void Release();
 
-    const std::vector<CCueValue>& GetValues() const { return m_values; }
-    std::vector<CCueValue>::iterator FindValue(TAttribute attribute);
+    // In the order they were first stored.
+    std::span<const CCueValue> GetValues() const { return Values(); }
+    // Null without a value of the attribute.
+    CCueValue* FindValue(TAttribute attribute);
     // Stored only; the next output sends it.
     void SetValue(TAttribute attribute, const CArg& value);
     // A fading colour, level or position, stored as SetValue stores the CArg
@@ -103,10 +108,14 @@ public:
     // those ahead.
     void PrefetchOwnParts() const {
         const char* from = reinterpret_cast<const char*>(&m_cuelist);
-        const char* to = reinterpret_cast<const char*>(&m_dirty + 1);
+        const char* to = reinterpret_cast<const char*>(&m_first + 1);
         PrefetchRange(from, static_cast<size_t>(to - from));
     }
-    void PrefetchValues() const { PrefetchRange(m_values.data(), m_values.size() * sizeof(CCueValue)); }
+    void PrefetchValues() const {
+        if (m_spilled) {
+            PrefetchRange(m_spill->data(), m_spill->size() * sizeof(CCueValue));
+        }
+    }
     void PrioritizePipe();
     // Drops every value and this target's pipe entries.
     void Stop();
@@ -134,7 +143,7 @@ private:
     // that holds one value or a few.
     CPipeValue& Store(TAttribute attribute) {
         MarkChanged();
-        for (CCueValue& entry : m_values) {
+        for (CCueValue& entry : Values()) {
             if (entry.attribute == attribute) {
                 return entry.value;
             }
@@ -142,6 +151,13 @@ private:
         return AddValue(attribute);
     }
     CPipeValue& AddValue(TAttribute attribute);
+    std::span<CCueValue> Values() {
+        return m_spilled ? std::span<CCueValue>(*m_spill) : std::span<CCueValue>(&m_first, m_count);
+    }
+    std::span<const CCueValue> Values() const {
+        return m_spilled ? std::span<const CCueValue>(*m_spill) : std::span<const CCueValue>(&m_first, m_count);
+    }
+    void ClearValues();
     void OutputAll(const SCueOutput& output);
     // A value of the generic kind, an FX sped up by the rate on its way.
     void DoOutputArg(TAttribute attribute, const CArg& value, const SCueOutput& output);
@@ -149,15 +165,23 @@ private:
     // instead of sent.
     bool Switches(TAttribute attribute, float level) const;
 
-    // Largest first, the small ones packed at the end: a large show holds
-    // thousands of targets.
+    // What storing and output read comes first, together: a large show
+    // holds thousands of targets, each visited twice a cycle.
     CCuelist* m_cuelist;
     CFixtureSub* m_fixture_sub = nullptr;
-    std::vector<CCueValue> m_values;
-    const CFixtureManager* m_fixtures;
-    TCmdRecepient m_report_recipient;
     float m_last_level = 0.0f;
     float m_last_fx_rate = 0.0f;
     bool m_modified = true;
     bool m_dirty = true;
+    // Nearly every target holds one value, the colour of its cell: it is
+    // kept in the target, so that storing and output read no other memory.
+    // A second value moves them all to the spill, where they stay, so that
+    // values coming and going allocate nothing more.
+    bool m_spilled = false;
+    // Of m_first, while the values are not spilled: 0 or 1.
+    uint8_t m_count = 0;
+    CCueValue m_first{atParked, CPipeValue()};
+    std::unique_ptr<std::vector<CCueValue>> m_spill;
+    const CFixtureManager* m_fixtures;
+    TCmdRecepient m_report_recipient;
 };

@@ -32,7 +32,7 @@ protected:
     // The value stored in the target, or an Unknown argument.
     CArg Stored(TAttribute attribute) {
         const auto found = Target()->FindValue(attribute);
-        return found == Target()->GetValues().end() ? CArg() : found->value.ToArg();
+        return found == nullptr ? CArg() : found->value.ToArg();
     }
 
     CFixture* m_wash = nullptr;

@@ -61,7 +61,7 @@ protected:
     CCueTarget* Target() const { return m_list->GetItemTarget(0u); }
     CArg Stored(TAttribute attribute) {
         const auto found = Target()->FindValue(attribute);
-        return found == Target()->GetValues().end() ? CArg() : found->value.ToArg();
+        return found == nullptr ? CArg() : found->value.ToArg();
     }
 
     CFixture* m_wash = nullptr;
@@ -168,7 +168,7 @@ TEST_F(CueFootprintTest, ChangesWithAndWithoutOwnTimesFadeAlikeInOneCue) {
     CCueTarget* other = m_list->GetItemTarget(twin);
     auto stored = [](CCueTarget* target, TAttribute attribute) {
         const auto found = target->FindValue(attribute);
-        return found == target->GetValues().end() ? CArg() : found->value.ToArg();
+        return found == nullptr ? CArg() : found->value.ToArg();
     };
     m_cue->Reset();
     unsigned cycles = 0;

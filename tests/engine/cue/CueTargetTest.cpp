@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -264,11 +268,66 @@ TEST_F(CueTargetTest, CommandsMoveTheTargetAndReport) {
     EXPECT_EQ(static_cast<CDigest>(digests[0].GetArgument1()), target->GetDigest());
 }
 
+TEST_F(CueTargetTest, ValuesKeepTheirOrderAcrossStoresAndStops) {
+    // A target holds its first value in place and moves to a list of its
+    // own on the second; stops and new values on either side of that move
+    // keep the values, their order and their pipe entries.
+    struct SStep {
+        // Stops the attribute when `stop`, else stores `level` for it.
+        bool stop;
+        TAttribute attribute;
+        float level;
+        std::vector<std::pair<TAttribute, float>> expected;
+    };
+    const std::vector<SStep> steps = {
+        {false, atDimmer, 0.25f, {{atDimmer, 0.25f}}},
+        {false, atDimmer, 0.5f, {{atDimmer, 0.5f}}},
+        {true, atDimmer, 0.0f, {}},
+        {false, atZoom, 0.75f, {{atZoom, 0.75f}}},
+        {false, atDimmer, 0.125f, {{atZoom, 0.75f}, {atDimmer, 0.125f}}},
+        {false, atZoom, 1.0f, {{atZoom, 1.0f}, {atDimmer, 0.125f}}},
+        {true, atZoom, 0.0f, {{atDimmer, 0.125f}}},
+        {false, atZoom, 0.375f, {{atDimmer, 0.125f}, {atZoom, 0.375f}}},
+        {true, atParked, 0.0f, {}},
+        {false, atZoom, 0.625f, {{atZoom, 0.625f}}},
+    };
+    CCueTarget* target = Output({{atDimmer, CArg(0.0f)}}, 1.0f);
+    target->Stop();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const SStep& step = steps[i];
+        SCOPED_TRACE(i);
+        if (!step.stop) {
+            target->SetLevel(step.attribute, step.level);
+        } else if (step.attribute == atParked) {
+            target->Stop();
+        } else {
+            target->Stop(step.attribute);
+        }
+        target->RefreshOutput(atParked, 1.0f, 0.0f);
+        const std::span<const CCueValue> values = target->GetValues();
+        ASSERT_EQ(values.size(), step.expected.size());
+        for (size_t v = 0; v < values.size(); ++v) {
+            EXPECT_EQ(values[v].attribute, step.expected[v].first);
+            EXPECT_FLOAT_EQ(values[v].value.GetLevel(), step.expected[v].second);
+            EXPECT_EQ(target->FindValue(step.expected[v].first), &values[v]);
+            EXPECT_FLOAT_EQ(Entry(target, step.expected[v].first), step.expected[v].second);
+        }
+        for (TAttribute gone : {atDimmer, atZoom}) {
+            const bool held = std::any_of(step.expected.begin(), step.expected.end(),
+                                          [gone](const auto& e) { return e.first == gone; });
+            EXPECT_EQ(target->FindValue(gone) != nullptr, held);
+            if (!held) {
+                EXPECT_EQ(Entry(target, gone), -1.0f);
+            }
+        }
+    }
+}
+
 TEST_F(CueTargetTest, StoppingClearsValuesAndPipeEntries) {
     CCueTarget* target = Output({{atDimmer, CArg(1.0f)}, {atZoom, CArg(0.2f)}}, 1.0f);
     // An entry the target no longer stores still leaves the pipe.
     target->Stop(atZoom);
-    EXPECT_EQ(target->FindValue(atZoom), target->GetValues().end());
+    EXPECT_EQ(target->FindValue(atZoom), nullptr);
     m_wash->SendPipe(target, atZoom, CArg(0.3f), CArg(0.3f), prLtp);
     target->Stop(atZoom);
     EXPECT_EQ(Entry(target, atZoom), -1.0f);

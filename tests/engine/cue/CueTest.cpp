@@ -294,9 +294,9 @@ TEST_F(CueRun, RemovingAnAttributeStopsTargetsNoOtherCueUses) {
     EXPECT_EQ(m_cue->GetItem(0)->GetCount(), 0u);
     // The second cue still has the dimmer.
     EXPECT_FLOAT_EQ(Entry(Target(), atDimmer), 1.0f);
-    EXPECT_NE(Target()->FindValue(atDimmer), Target()->GetValues().end());
+    EXPECT_NE(Target()->FindValue(atDimmer), nullptr);
     EXPECT_EQ(Entry(Target(), atZoom), -1.0f);
-    EXPECT_EQ(Target()->FindValue(atZoom), Target()->GetValues().end());
+    EXPECT_EQ(Target()->FindValue(atZoom), nullptr);
 
     // 126 adds to every stream, 159 makes a target on the way.
     CFixture* dim = AddAt("Dim1", 1, 1);
