@@ -263,6 +263,16 @@ bool CApp::ReadClock(CDateAndTime& reading) {
     return true;
 }
 
+bool CApp::RefreshAndReadClock(CDateAndTime& reading) {
+    std::lock_guard<std::mutex> lock(i_clock_guard);
+    if (!i_clock) {
+        return false;
+    }
+    i_clock->FetchLocalTime();
+    reading = *i_clock;
+    return true;
+}
+
 std::string CApp::ScreenSizeToString(TScreenSize size) {
     return InScreenSizeTable(size) ? c_screen_sizes[size].label : "Unknown";
 }

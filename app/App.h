@@ -171,6 +171,8 @@ public:
     static void RefreshClock();
     // A consistent copy of the process clock; false without a clock.
     static bool ReadClock(CDateAndTime& reading);
+    // Both under one hold of the clock's lock.
+    static bool RefreshAndReadClock(CDateAndTime& reading);
 
     static std::string ScreenSizeToString(TScreenSize size);
     static unsigned ScreenSizeToWidth(TScreenSize size);

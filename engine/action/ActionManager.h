@@ -55,6 +55,8 @@ public:
     void ClearManagers();
     // Every list's clock step, then the pulses of cue actions.
     void OnClock(float delta);
+    // While there is a list or a lit cue action.
+    bool NeedsClock() const { return !m_actionlists.empty() || !m_lit.empty(); }
     // Offers one input event to the actionlists of that source in list
     // order, then to the MIDI manager and the OSC remote; records it.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);

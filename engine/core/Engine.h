@@ -517,7 +517,9 @@ private:
     // Engine thread
     void RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
     void TraceClock(const char* part, float delta) const;
-    // One step of the cycle: the part's OnClock(delta), when it is there.
+    // One step of the cycle: the part's OnClock(delta), when it is there and,
+    // for a part that can tell (NeedsClock), has work. A part may only say no
+    // while a skipped clock loses nothing: no timer, fade or beat is running.
     template <class TPart> void ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta);
     // Seconds of cycles not yet turned into clock events.
     float m_clock_actions = 0.0f;

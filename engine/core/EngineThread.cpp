@@ -117,10 +117,18 @@ void CEngine::StartUp() {
 }
 
 template <class TPart> void CEngine::ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta) {
-    if (part != nullptr) {
-        TraceClock(name, delta);
-        part->OnClock(delta);
+    if (part == nullptr) {
+        return;
     }
+    // An idle part is not even called: its code and most of its data stay
+    // out of the cache, which is most of what an idle cycle costs.
+    if constexpr (requires(const TPart& each) { each.NeedsClock(); }) {
+        if (!part->NeedsClock()) {
+            return;
+        }
+    }
+    TraceClock(name, delta);
+    part->OnClock(delta);
 }
 
 void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
@@ -141,7 +149,7 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
 
     // Personality files read in the background are taken over here, on the
     // engine thread, soon after their loader finished.
-    if (m_PersManager != nullptr) {
+    if (m_PersManager != nullptr && m_PersManager->NeedsClock()) {
         Trace("clock PersManager");
         m_PersManager->OnClock();
     }
@@ -169,16 +177,8 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
         TraceClock("PlaybackManager", delta);
         m_PlaybackManager->OnClock(delta, m_BeatSynthesiser->GetBreak());
     }
-    if (m_Dumper != nullptr) {
-        Trace("clock Dumper");
-        m_Dumper->OnClock();
-    }
-    if (m_GroupManager != nullptr) {
-        Trace("clock GroupManager");
-        m_GroupManager->OnClock();
-    }
     ClockPart(m_Programmer, "Programmer", nominal);
-    if (m_Matrix != nullptr) {
+    if (m_Matrix != nullptr && m_Matrix->NeedsClock()) {
         TraceClock("MatrixBegin", delta);
         m_Matrix->OnClockBegin(delta);
         TraceClock("Matrix", delta);

@@ -61,6 +61,8 @@ public:
     void LoadCycle();
     // Once per engine cycle: a stage of the running load, then the history timer.
     void OnClock(float delta);
+    // While a load, a save or the history timer runs.
+    bool NeedsClock() const { return IsLoading() || IsSaving() || m_history_armed || m_sliced_off_clock; }
     bool IsLoading() const { return m_stage >= 0; }
     // Until the file of a load in its first stage has been parsed, so that
     // the next OnClock completes that stage.

@@ -37,7 +37,7 @@ std::string HertzText(const char* head, float hz) {
 
 } // namespace
 
-CSchedular::CSchedular(float hz) : CSchedular(hz, &CApp::RefreshClock, [](uint32_t ms) { SDL_Delay(ms); }) {}
+CSchedular::CSchedular(float hz) : CSchedular(hz, nullptr, [](uint32_t ms) { SDL_Delay(ms); }) {}
 
 CSchedular::CSchedular(float hz, TRefresh refresh, TSleep sleep)
     : m_refresh(std::move(refresh)), m_sleep(std::move(sleep)),
@@ -57,11 +57,13 @@ CSchedular::~CSchedular() {
 }
 
 bool CSchedular::ReadClock(CClock& reading) const {
+    CDateAndTime now;
     if (m_refresh) {
         m_refresh();
-    }
-    CDateAndTime now;
-    if (!CApp::ReadClock(now)) {
+        if (!CApp::ReadClock(now)) {
+            return false;
+        }
+    } else if (!CApp::RefreshAndReadClock(now)) {
         return false;
     }
     reading.SetDate(now.GetDate());

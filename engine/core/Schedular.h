@@ -13,7 +13,8 @@
 // process clock.
 class CSchedular {
 public:
-    // Refreshes the process clock.
+    // Refreshes the process clock; without one the schedular refreshes and
+    // reads it in one step.
     using TRefresh = std::function<void()>;
     using TSleep = std::function<void(uint32_t miliseconds)>;
 

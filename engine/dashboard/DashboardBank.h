@@ -2,16 +2,17 @@
 
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardBank.h"
+#include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CActionManager;
 class CDashboardDisplay;
-class CDashboardPlayback;
 class CDashboardProgrammer;
 class CEngine;
 class COptions;
@@ -44,6 +45,10 @@ public:
     void ClearManagers();
     // The strips' clocks, then the bank buttons' hold timers.
     void OnClock(float delta);
+    bool NeedsClock() const {
+        return m_hold_timers.Running() ||
+               std::any_of(m_strips.begin(), m_strips.end(), [](const auto& strip) { return strip->NeedsClock(); });
+    }
 
     // 0 when no bank is shown.
     unsigned GetPage() const override;

@@ -35,6 +35,7 @@ public:
     void SetManagers(CEngine* engine);
     void ClearManagers();
     // Nothing runs on the clock.
+    bool NeedsClock() const { return false; }
     void OnClock(float delta);
 
     // A view button is selected (never switched off); a tab button is

@@ -35,6 +35,7 @@ public:
     virtual void ClearManagers();
     // Counts down the hold timers of held buttons; nothing reads them here.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running(); }
 
     // Press and release: stores and reports the down state, and a press of a
     // page button of this grid shows its page. Unchanged or unknown: nothing.

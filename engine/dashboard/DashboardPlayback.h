@@ -74,6 +74,7 @@ public:
     // Counts the held buttons' timers down; a hold of a second on a Go
     // button releases the playback instead.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running(); }
     void OnLongTimeDown(TDashPlaybackButton button);
 
     void TriggerActions(TDashPlaybackButton button);

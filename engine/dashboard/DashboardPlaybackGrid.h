@@ -41,6 +41,7 @@ public:
     // Counts the held buttons' timers down; at a second the playback is
     // released once and the button's release then does nothing.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running(); }
 
     // Unchanged or beyond the last button: nothing.
     void SetDown(TButton button, bool down) override;

@@ -54,6 +54,7 @@ public:
     // Counts down the held buttons' timers (long presses), then refreshes
     // pages and wheels when dirty.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running() || m_dirty; }
     // Release: stop all playbacks and end Release; Shift and Highlight
     // become momentary.
     void OnLongTimeDown(TDashProgButton button);

@@ -31,6 +31,7 @@ public:
     // Counts down the hold timers of held buttons; nothing acts on a long
     // press here.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running(); }
 
     // A press acts on the fixture selection; press and release alike raise
     // the button's event with its on state. Unchanged or unknown: nothing.

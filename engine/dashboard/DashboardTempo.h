@@ -32,6 +32,7 @@ public:
     // Counts down the hold timers of held buttons: the tap button's long
     // press fires once when its timer runs out.
     void OnClock(float delta);
+    bool NeedsClock() const { return m_hold_timers.Running(); }
     // Toggles MIDI clock mode for the tap button; nothing for the others.
     void OnLongTimeDown(TDashTempoButton button);
 

@@ -19,6 +19,8 @@ public:
     // For every held button (`held(button)`) whose timer is above 0:
     // `step(button, timer)` counts the timer down and acts on its end. The
     // step may start timers.
+    // Whether OnClock has a timer to count down.
+    bool Running() const { return m_running; }
     template <class THeld, class TStep> void OnClock(const THeld& held, const TStep& step) {
         if (!m_running) {
             return;

@@ -40,8 +40,6 @@ void CDumper::SetManagers(CEngine* /*engine*/) {}
 
 void CDumper::ClearManagers() {}
 
-void CDumper::OnClock() {}
-
 void CDumper::Start(int track, int playback, TPlaybackType type) {
     m_starts.push_back({track, playback, type, false});
     if (GetActive() || track < 0) {

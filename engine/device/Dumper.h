@@ -26,7 +26,6 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers(CEngine* engine);
     void ClearManagers();
-    void OnClock();
 
     // Arms the recording of the playback (numbered as the playback manager
     // numbers them) into the device track, counted from 0: state 1 until

@@ -7,6 +7,7 @@
 #include <kiss_fftr.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,9 @@ public:
     void SetManagers();
     // Transforms the latest block, whether the input is on or not.
     void OnClock(float delta);
+    // Engine thread, without the block's lock: a block came, or the spectrum
+    // is not the last block's. One arriving during the check waits a cycle.
+    bool NeedsClock() const { return m_block_fresh.load(std::memory_order_relaxed) || !m_spectrum_current; }
     // Both report the new value and mark the cached settings modified when
     // it changes; the settings' own loading comes before they are cached.
     // A new device closes the open stream first; at most one is ever open.
@@ -89,8 +93,9 @@ private:
     // Written by the callback, copied out by OnClock.
     std::mutex m_block_mutex;
     std::array<float, c_block_frames> m_block{};
-    // The callback wrote a block that OnClock has not taken yet.
-    bool m_block_fresh = false;
+    // The callback wrote a block that OnClock has not taken yet; written
+    // under the block's lock, read without it by NeedsClock.
+    std::atomic<bool> m_block_fresh{false};
     // The transform's plan, made once, its input and output.
     kiss_fftr_cfg m_plan = nullptr;
     std::array<kiss_fft_scalar, c_block_frames> m_samples{};

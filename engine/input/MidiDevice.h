@@ -55,6 +55,8 @@ public:
     // synthesiser. An overflow is logged and what was read is kept. Then
     // the clock step of the map's lists.
     void OnClock(float delta);
+    // While an input is open or the map holds a list.
+    bool NeedsClock() const { return m_input_stream != nullptr || !m_midimaps.empty(); }
     // A block a network device received: by its first byte, every byte
     // through the parser (running status carries across blocks), every byte
     // to the time code assembler, or one clock pulse.

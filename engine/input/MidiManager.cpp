@@ -318,6 +318,11 @@ void CMidiManager::OnClock(float delta) {
     }
 }
 
+bool CMidiManager::NeedsClock() const {
+    return m_receive_countdown > 0.0f ||
+           std::any_of(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->NeedsClock(); });
+}
+
 void CMidiManager::SetReceiving() {
     m_receive_countdown = c_receive_time;
     if (!m_receiving) {

@@ -47,6 +47,8 @@ public:
     void ClearManagers();
     // Polls every slot, then counts the receiving indicator down.
     void OnClock(float delta);
+    // While the indicator is on or a slot has input or maps to clock.
+    bool NeedsClock() const;
     // Input arrived: the indicator stays on for c_receive_time from now.
     void SetReceiving();
     // Stamps a copy with the time of day, hands it to the slot `port` and

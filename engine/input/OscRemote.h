@@ -41,6 +41,8 @@ public:
     // (dashboard, playback and OSC) have no clock of their own, so an
     // unlit list has nothing to clock.
     void OnClock(float delta);
+    // While a list is awake.
+    bool NeedsClock() const { return !m_awake.empty(); }
     // Engine thread: the event to every list of its source, in order, at
     // depth 0 whatever depth it arrived with.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);

@@ -80,6 +80,7 @@ void CTimecodeManager::OnClock(float delta) {
             m_clock += CTime(static_cast<double>(delta));
         }
         SetTimecode(CTimecode(m_clock));
+        m_clock_current = !m_playing;
         return;
     }
     CTimecode fed;
@@ -144,6 +145,7 @@ void CTimecodeManager::SetTimecode(const CTimecode& timecode) {
         return;
     }
     m_timecode = timecode;
+    m_clock_current = false;
     if (CActionManager* actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr) {
         CActionTrigger trigger(attTimecodeTime, afChange);
         const CArg value(timecode);
@@ -181,6 +183,7 @@ void CTimecodeManager::Restart() {
         return;
     }
     m_clock = CTime();
+    m_clock_current = false;
     if (!m_playing) {
         SetPlaying(true);
     }
@@ -194,6 +197,7 @@ void CTimecodeManager::Stop() {
         SetPlaying(false);
     }
     m_clock = CTime();
+    m_clock_current = false;
 }
 
 void CTimecodeManager::Notify(unsigned code) {

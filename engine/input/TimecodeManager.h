@@ -29,6 +29,9 @@ public:
     // Internal: steps the clock when playing and publishes it; tsSmpte to
     // tsOsc: publishes the newest fed timecode, when one came in.
     void OnClock(float delta);
+    // Engine thread: an outside source is polled every cycle; the internal
+    // clock only while it plays or differs from the current timecode.
+    bool NeedsClock() const { return m_source != tsInternal || m_playing || !m_clock_current; }
 
     // Sources above tsOsc cannot be selected; a change is written to the
     // options and reported (ncSource).
@@ -68,6 +71,8 @@ private:
 
     CTimecode m_last_fed;
     CTime m_clock;
+    // The current timecode is the internal clock's, which stands.
+    bool m_clock_current = false;
     bool m_fed = false;
     CEngine* m_engine;             // not owned
     COptions* m_options = nullptr; // not owned; set while wired

@@ -321,6 +321,7 @@ void CMatrix::OnClock(float delta) {
         m_empty.Fill(CColour8(), false);
     }
     // Most shows have no layer: the frame would be the empty one each cycle.
+    m_blank_rendered = m_layers.empty();
     if (m_layers.empty()) {
         Set(m_empty);
         return;

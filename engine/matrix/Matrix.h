@@ -41,6 +41,12 @@ public:
     void OnClockBegin(float /*delta*/) {}
     // Renders one frame (see Set).
     void OnClock(float delta);
+    // While a layer is there, or until the blank frame has been rendered at
+    // the current size: only the size can change a matrix without layers.
+    bool NeedsClock() const {
+        return !m_layers.empty() || !m_blank_rendered || m_empty.GetWidth() != GetWidth() ||
+               m_empty.GetHeight() != GetHeight();
+    }
     // Every member outputs, in member order.
     void DoOutput();
     // A fixture's label changed: every member looks again; one that links
@@ -122,6 +128,8 @@ private:
     // Kept between cycles so that a steady frame allocates nothing.
     COrvelImage m_frame;
     COrvelImage m_empty;
+    // The last clock had no layer and left the blank frame.
+    bool m_blank_rendered = false;
     // The changed frame's report (533) and its picture, kept so that a
     // change is copied into held pixels rather than new ones.
     CCmdItem m_report{TCmdRecepient::Matrix, TCmdCommand::ccGetImage};

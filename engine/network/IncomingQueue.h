@@ -58,6 +58,12 @@ public:
         side.used = 0;
     }
 
+    // Engine thread, without the lock: items wait, or drops wait to be logged.
+    bool HasWork() const {
+        return m_has_items.load(std::memory_order_relaxed) ||
+               m_dropped.load(std::memory_order_relaxed) != m_dropped_logged;
+    }
+
     size_t GetLimit() const { return m_limit; }
     // Items dropped for a full queue since the start; any thread.
     size_t GetCountDropped() const { return m_dropped.load(); }

@@ -54,6 +54,8 @@ public:
     void ClearManagers();
     // Reports, raises and forwards every message received since the last step.
     void OnClock(float delta);
+    // Engine thread: while messages or drops wait.
+    bool NeedsClock() const { return m_incoming.HasWork(); }
 
     // The base's SetPort, then notification 193 whether or not it changed.
     void SetPort(unsigned short port) override;

@@ -38,6 +38,8 @@ public:
     void Load();
     // Hands finished background loads to their manufacturers.
     void OnClock();
+    // Engine thread: while a background load runs.
+    bool NeedsClock() const { return !m_loading.empty(); }
 
     unsigned GetCount() const { return m_manufacturers.GetCount(); }
     CPersManufacturer* GetItem(unsigned index) const;

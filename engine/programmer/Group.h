@@ -78,7 +78,6 @@ public:
     // again; of members with equal labels the last one stays.
     void Refresh(const CFixtureSub* sub);
     void Invalidate();
-    void OnClock() {}
 
     void Load(TiXmlNode* node);
     void Save(TiXmlElement* element);

@@ -45,12 +45,6 @@ void CGroupManager::ClearManagers() {
     m_dashboard = nullptr;
 }
 
-void CGroupManager::OnClock() {
-    for (CGroup* group : m_groups) {
-        group->OnClock();
-    }
-}
-
 void CGroupManager::Notify(unsigned code) {
     if (m_dashboard == nullptr) {
         return;

@@ -26,7 +26,6 @@ public:
     // Makes the slots, once.
     void SetManagers();
     void ClearManagers();
-    void OnClock();
     void Notify(unsigned code);
 
     unsigned GetCount() const { return m_groups.GetCount(); }

@@ -49,6 +49,8 @@ public:
     // Removes the streams whose last change went, then lets the others send
     // their values into the pipes.
     void OnClock(float delta);
+    // While it holds a stream.
+    bool NeedsClock() const { return m_streams.GetCount() > 0; }
 
     unsigned GetCount() const { return m_streams.GetCount(); }
     CProgrammerStream* GetItem(unsigned index) const;

@@ -4,10 +4,31 @@
 #include "app/AppTestSupport.h"
 #include "app/LanguageManager.h"
 #include "app/Logger.h"
+#include "app/OscItem.h"
+#include "base/Timecode.h"
+#include "base/UdpMessage.h"
 #include "base/WeekdayAndTime.h"
 #include "engine/TestEngine.h"
+#include "engine/action/ActionManager.h"
+#include "engine/core/BeatSynthesiser.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
+#include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/dashboard/DashboardPalette.h"
+#include "engine/dashboard/DashboardPlaybackButtonGrid.h"
+#include "engine/dashboard/DashboardPlaybackFaderGrid.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/dashboard/DashboardSelection.h"
+#include "engine/dashboard/DashboardTempo.h"
 #include "engine/device/Dumper.h"
+#include "engine/input/AudioInManager.h"
+#include "engine/input/MidiManager.h"
+#include "engine/input/TimecodeManager.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/network/OscManager.h"
+#include "engine/network/UdpManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 
@@ -17,6 +38,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -122,74 +145,222 @@ TEST_F(EngineThread, StartUpSelectsTheStoredLanguageThenLoadsLibrariesAndTheLast
 }
 
 // Whether a step is clocked with the recording's frame length while the
-// dumper records; the others always get the nominal 0.025 s.
+// dumper records (the others always get the nominal 0.025 s), and whether a
+// cycle clocks it with nothing to do: those keep time or feed the outputs.
 struct SStep {
     const char* part;
     bool recorded;
+    bool idle;
 };
 
-const SStep c_clocked[] = {{"ClockActions", false},
-                           {"AstronomicClock", false},
-                           {"MidiManager", false},
-                           {"ActionManager", false},
-                           {"AudioInManager", true},
-                           {"BeatSynthesiser", true},
-                           {"OscRemote", false},
-                           {nullptr, false},
-                           {"PlaybackManager", true},
-                           {nullptr, false},
-                           {nullptr, false},
-                           {"Programmer", false},
-                           {"MatrixBegin", true},
-                           {"Matrix", true},
-                           {"FixtureManager", true},
-                           {"TimecodeManager", false},
-                           {"OscManager", false},
-                           {"UdpManager", false},
-                           {"DashboardFixture", false},
-                           {"DashboardGroup", false},
-                           {"DashboardPalette", false},
-                           {"DashboardProgrammer", false},
-                           {"DashboardTempo", false},
-                           {"DashboardSelection", false},
-                           {"DashboardDisplay", false},
-                           {"DashboardBankFader", false},
-                           {"DashboardBankButton", false},
-                           {"DashboardPlaybackButtonGrid", false},
-                           {"DashboardPlaybackFaderGrid", false},
-                           {"UniverseManager", false},
-                           {"CoreManager", false},
-                           {"ArtNetManager", false},
-                           {"sAcnManager", false},
-                           {"FileManager", false}};
+const SStep c_clocked[] = {{"ClockActions", false, true},
+                           {"AstronomicClock", false, true},
+                           {"MidiManager", false, false},
+                           {"ActionManager", false, false},
+                           {"AudioInManager", true, false},
+                           {"BeatSynthesiser", true, true},
+                           {"OscRemote", false, false},
+                           {nullptr, false, true},
+                           {"PlaybackManager", true, true},
+                           {"Programmer", false, false},
+                           {"MatrixBegin", true, false},
+                           {"Matrix", true, false},
+                           {"FixtureManager", true, true},
+                           {"TimecodeManager", false, false},
+                           {"OscManager", false, false},
+                           {"UdpManager", false, false},
+                           {"DashboardFixture", false, false},
+                           {"DashboardGroup", false, false},
+                           {"DashboardPalette", false, false},
+                           {"DashboardProgrammer", false, false},
+                           {"DashboardTempo", false, false},
+                           {"DashboardSelection", false, false},
+                           {"DashboardDisplay", false, false},
+                           {"DashboardBankFader", false, false},
+                           {"DashboardBankButton", false, false},
+                           {"DashboardPlaybackButtonGrid", false, false},
+                           {"DashboardPlaybackFaderGrid", false, false},
+                           {"UniverseManager", false, true},
+                           {"CoreManager", false, true},
+                           {"ArtNetManager", false, true},
+                           {"sAcnManager", false, true},
+                           {"FileManager", false, false}};
 
 // The steps without a delta, in the gaps of the table above.
-const char* const c_unclocked[] = {"clock CueManager", "clock Dumper", "clock GroupManager"};
+const char* const c_unclocked[] = {"clock CueManager"};
 
-std::vector<std::string> CycleSteps(float recorded) {
-    std::vector<std::string> steps = {"cycle Pre", "cycle GetCommands", "clock PersManager"};
+// The steps of a cycle that clocks the parts `clocked` lets through.
+std::vector<std::string> CycleSteps(float recorded, const std::function<bool(const SStep&)>& clocked) {
+    std::vector<std::string> steps = {"cycle Pre", "cycle GetCommands"};
     size_t gap = 0;
     for (const SStep& step : c_clocked) {
-        steps.push_back(step.part == nullptr ? c_unclocked[gap++]
-                                             : Clock(step.part, step.recorded ? recorded : 0.025f));
+        const std::string text =
+            step.part == nullptr ? c_unclocked[gap++] : Clock(step.part, step.recorded ? recorded : 0.025f);
+        if (clocked(step)) {
+            steps.push_back(text);
+        }
     }
     steps.push_back("cycle Post");
     return steps;
 }
 
+// Parts a fresh engine cannot give work from here: the programmer wakes for
+// a stream, the display never. The remote's lists start lit.
+bool Busy(const SStep& step) {
+    static const std::vector<std::string> c_left = {"Programmer", "DashboardDisplay"};
+    return step.part == nullptr || std::find(c_left.begin(), c_left.end(), step.part) == c_left.end();
+}
+
+bool Idle(const SStep& step) {
+    return step.idle;
+}
+
+// Work for every part that has a way in from outside, as it arrives between
+// two cycles: commands, input, presses and a running clock.
+void GiveEveryPartWork(CTestEngine& engine) {
+    CCmdItem add_layer(TCmdRecepient::Matrix, TCmdCommand::ccAddLayer);
+    engine.GetMatrix()->Receive(add_layer);
+    engine.GetMidiManager()->SetReceiving();
+    CCmdItem add_list(TCmdRecepient::ActionManager, TCmdCommand::Add);
+    add_list.SetArgument1(CArg(unsigned{asOsc}));
+    engine.GetActionManager()->Receive(add_list);
+    engine.GetAudioInManager()->SetSpectrumBin(0, 1.0f);
+    engine.GetTimecodeManager()->Play();
+    engine.GetOscManager()->AddToIncomingData(COscItem(CTime(), CIpAddress("127.0.0.1:1"), "/go", 0, CArg(1u)));
+    engine.GetUdpManager()->AddToIncomingData(CUdpMessage(CTime(), CIpAddress("127.0.0.1:1"), "go"));
+    for (CDashboardGrid* grid : std::initializer_list<CDashboardGrid*>{
+             engine.GetDashboardFixture(), engine.GetDashboardGroup(), engine.GetDashboardPalette()}) {
+        grid->SetDown(static_cast<TDashGridButton>(0), true);
+    }
+    engine.GetDashboardProgrammer()->SetDown(static_cast<TDashProgButton>(0), true);
+    engine.GetDashboardTempo()->SetDown(dtbBreak, true);
+    engine.GetDashboardSelection()->SetDown(static_cast<TDashSelectionButton>(0), true);
+    engine.GetDashboardBankFader()->SetDown(static_cast<TDashBankButton>(0), true);
+    engine.GetDashboardBankButton()->SetDown(static_cast<TDashBankButton>(0), true);
+    engine.GetDashboardPlaybackButtonGrid()->SetDown(static_cast<TDashPlaybackButtonGrid>(0), true);
+    engine.GetDashboardPlaybackFaderGrid()->SetDown(static_cast<TDashPlaybackFaderGrid>(0), true);
+    engine.GetFileManager()->StartLoading(std::filesystem::path("missing.show"), true);
+}
+
+// A cycle's own steps, without those its parts report meanwhile.
+std::vector<std::string> CycleStepsOf(const std::vector<std::string>& reported) {
+    std::vector<std::string> steps;
+    std::copy_if(reported.begin(), reported.end(), std::back_inserter(steps),
+                 [](const std::string& step) { return step.rfind("cycle ", 0) == 0 || step.rfind("clock ", 0) == 0; });
+    return steps;
+}
+
 TEST_F(EngineThread, ACycleClocksThePartsInOrder) {
     CTestEngine engine;
-    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(0.025f));
+    GiveEveryPartWork(engine);
+    EXPECT_EQ(CycleStepsOf(Run(engine, 1).at(0)), CycleSteps(0.025f, &Busy));
+}
+
+TEST_F(EngineThread, AnIdleCycleClocksOnlyThePartsThatKeepTimeOrFeedTheOutputs) {
+    CTestEngine engine;
+    // The first cycles settle what a fresh engine has left to show, and the
+    // remote's lists end the pulse they start with.
+    EXPECT_EQ(Run(engine, 30).back(), CycleSteps(0.025f, &Idle));
 }
 
 TEST_F(EngineThread, WhileTheDumperRecordsTheShowAdvancesOneFramePerCycle) {
     CTestEngine engine;
     engine.GetDumper()->SetRecordingIndex(0);
     engine.GetDumper()->SetSampleRate(30);
-    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(1.0f / 30));
+    GiveEveryPartWork(engine);
+    EXPECT_EQ(CycleStepsOf(Run(engine, 1).at(0)), CycleSteps(1.0f / 30, &Busy));
     // A rate of 0 is no frame length: the nominal one stays.
     engine.GetDumper()->SetSampleRate(0);
-    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(0.025f));
+    GiveEveryPartWork(engine);
+    EXPECT_EQ(CycleStepsOf(Run(engine, 1).at(0)), CycleSteps(0.025f, &Busy));
+}
+
+// How work reaches a part the idle cycles pass by.
+struct SWakeCase {
+    const char* part;
+    std::function<void(CTestEngine&)> give;
+};
+
+CCmdMacro Macro(TCmdRecepient recipient, TCmdCommand command, const CArg& argument = CArg()) {
+    CCmdItem item(recipient, command);
+    item.SetArgument1(argument);
+    CCmdMacro macro;
+    macro.Add(item);
+    return macro;
+}
+
+TEST_F(EngineThread, APartPassedByIsClockedInTheCycleItsWorkArrives) {
+    const std::vector<SWakeCase> cases = {
+        // A command, taken at the start of the cycle.
+        {"Matrix", [](CTestEngine& e) { e.Receive(Macro(TCmdRecepient::Matrix, TCmdCommand::ccAddLayer)); }},
+        {"ActionManager",
+         [](CTestEngine& e) {
+             e.Receive(Macro(TCmdRecepient::ActionManager, TCmdCommand::Add, CArg(unsigned{asOsc})));
+         }},
+        // Input from another thread.
+        {"UdpManager",
+         [](CTestEngine& e) {
+             e.GetUdpManager()->AddToIncomingData(CUdpMessage(CTime(), CIpAddress("127.0.0.1:1"), "go"));
+         }},
+        {"OscManager",
+         [](CTestEngine& e) {
+             e.GetOscManager()->AddToIncomingData(COscItem(CTime(), CIpAddress("127.0.0.1:1"), "/go", 0, CArg(1u)));
+         }},
+        {"AudioInManager",
+         [](CTestEngine& e) {
+             const std::vector<float> block(128, 0.5f);
+             CAudioInManager::Callback(block.data(), 64, e.GetAudioInManager());
+         }},
+        {"MidiManager", [](CTestEngine& e) { e.GetMidiManager()->SetReceiving(); }},
+        // A press, a running clock.
+        {"DashboardTempo", [](CTestEngine& e) { e.GetDashboardTempo()->SetDown(dtbBreak, true); }},
+        {"TimecodeManager", [](CTestEngine& e) { e.GetTimecodeManager()->Play(); }},
+    };
+    for (const SWakeCase& c : cases) {
+        SCOPED_TRACE(c.part);
+        CTestEngine engine;
+        const std::string step = Clock(c.part, 0.025f);
+        const auto idle = Run(engine, 30);
+        ASSERT_EQ(CountOf(idle.back(), step), 0u);
+        c.give(engine);
+        EXPECT_EQ(CountOf(Run(engine, 1).at(0), step), 1u);
+    }
+}
+
+// A skipped cycle would shorten what counts time: each runs its full span.
+TEST_F(EngineThread, TimersStartedInAnIdleEngineRunTheirWholeTime) {
+    CTestEngine engine;
+    Run(engine, 30);
+
+    // The tap's long press is due one second after the press.
+    engine.GetDashboardTempo()->SetDown(dtbTap, true);
+    const bool midi = engine.GetBeatSynthesiser()->GetMidi();
+    Run(engine, 39);
+    EXPECT_EQ(engine.GetBeatSynthesiser()->GetMidi(), midi);
+    Run(engine, 1);
+    EXPECT_NE(engine.GetBeatSynthesiser()->GetMidi(), midi);
+    // Fired and held: nothing is left to count.
+    EXPECT_EQ(CountOf(Run(engine, 1).at(0), Clock("DashboardTempo", 0.025f)), 0u);
+
+    // The internal timecode advances a cycle's time in every cycle it plays.
+    engine.GetTimecodeManager()->Play();
+    Run(engine, 40);
+    EXPECT_EQ(engine.GetTimecodeManager()->GetTimecode(), CTimecode(CTime(1.0)));
+    engine.GetTimecodeManager()->Pause();
+    Run(engine, 1);
+    EXPECT_EQ(CountOf(Run(engine, 1).at(0), Clock("TimecodeManager", 0.025f)), 0u);
+    EXPECT_EQ(engine.GetTimecodeManager()->GetTimecode(), CTimecode(CTime(1.0)));
+
+    // The receiving indicator goes off after its time, as when clocked by hand.
+    unsigned lit_cycles = 0;
+    for (float left = CMidiManager::c_receive_time; left > 0.0f; left -= 0.025f) {
+        ++lit_cycles;
+    }
+    engine.GetMidiManager()->SetReceiving();
+    Run(engine, lit_cycles - 1);
+    EXPECT_TRUE(engine.GetMidiManager()->GetReceiving());
+    Run(engine, 1);
+    EXPECT_FALSE(engine.GetMidiManager()->GetReceiving());
 }
 
 // The cycles (counted from 1) that reported the step.

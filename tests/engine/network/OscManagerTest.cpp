@@ -380,11 +380,15 @@ TEST_F(OscServer, AFloodIsCutAtTheQueueBoundAndCounted) {
         Osc().AddToIncomingData(item);
     }
     EXPECT_EQ(Osc().GetCountDropped(), 5u);
+    EXPECT_TRUE(Osc().NeedsClock());
     const size_t before = Actions().GetEventTotal();
     Osc().OnClock(0.025f);
     EXPECT_EQ(Actions().GetEventTotal(), before + COscManager::c_max_queued);
+    // Drained and the drops logged: the cycle may pass it by until the next.
+    EXPECT_FALSE(Osc().NeedsClock());
     Osc().AddToIncomingData(item);
     EXPECT_EQ(Osc().GetCountDropped(), 5u);
+    EXPECT_TRUE(Osc().NeedsClock());
 }
 
 } // namespace osc_manager_test

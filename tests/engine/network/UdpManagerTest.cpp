@@ -288,12 +288,16 @@ TEST_F(UdpText, AFloodIsCutAtTheQueueBoundAndCounted) {
         Udp().AddToIncomingData(message);
     }
     EXPECT_EQ(Udp().GetCountDropped(), 5u);
+    EXPECT_TRUE(Udp().NeedsClock());
     const size_t before = Actions().GetEventTotal();
     Udp().OnClock(0.025f);
     EXPECT_EQ(Actions().GetEventTotal(), before + CUdpManager::c_max_queued);
+    // Drained and the drops logged: the cycle may pass it by until the next.
+    EXPECT_FALSE(Udp().NeedsClock());
     // Drained, so there is room again.
     Udp().AddToIncomingData(message);
     EXPECT_EQ(Udp().GetCountDropped(), 5u);
+    EXPECT_TRUE(Udp().NeedsClock());
 }
 
 } // namespace udp_manager_test
