@@ -1,5 +1,8 @@
 #include "base/Average.h"
 
+#include <cmath>
+#include <numeric>
+
 CAverage::CAverage(unsigned window) : m_window(window > 0 ? window : 1) {
     m_samples.reserve(m_window);
 }
@@ -7,6 +10,7 @@ CAverage::CAverage(unsigned window) : m_window(window > 0 ? window : 1) {
 void CAverage::Insert(float sample) {
     if (m_samples.size() < m_window) {
         m_samples.push_back(sample);
+        m_sum += sample;
     } else {
         const float mean = GetAverage();
         std::size_t victim = 0;
@@ -16,7 +20,13 @@ void CAverage::Insert(float sample) {
                 victim = i;
             }
         }
+        m_sum += static_cast<double>(sample) - m_samples[victim];
         m_samples[victim] = sample;
+    }
+    // An infinite or no-number sample stays in a running sum after it left
+    // the window: the sum is taken anew then.
+    if (!std::isfinite(m_sum)) {
+        m_sum = std::accumulate(m_samples.begin(), m_samples.end(), 0.0);
     }
     m_inserted = true;
 }
@@ -26,10 +36,6 @@ float CAverage::GetAverage() {
         m_average = 0.0f;
         return m_average;
     }
-    float sum = 0.0f;
-    for (float sample : m_samples) {
-        sum += sample;
-    }
-    m_average = sum / static_cast<float>(m_samples.size());
+    m_average = static_cast<float>(m_sum / static_cast<double>(m_samples.size()));
     return m_average;
 }

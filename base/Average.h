@@ -15,6 +15,9 @@ public:
 
 private:
     std::vector<float> m_samples;
+    // Kept with each change, so that an insertion walks the window once; in
+    // double, so that a long run of replacements does not drift.
+    double m_sum = 0.0;
     unsigned m_window;
     bool m_inserted = false;
     float m_average = 0.0f;

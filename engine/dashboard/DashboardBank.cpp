@@ -79,8 +79,10 @@ void CDashboardBank::ClearStrips() {
 }
 
 void CDashboardBank::OnClock(float delta) {
+    m_strips_timing = false;
     for (const std::unique_ptr<CDashboardPlayback>& strip : m_strips) {
         strip->OnClock(delta);
+        m_strips_timing = m_strips_timing || strip->NeedsClock();
     }
     m_hold_timers.OnClock([this](unsigned b) { return m_down[b]; },
                           [delta](unsigned, float& timer) { timer -= delta; });

@@ -2,17 +2,16 @@
 
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardBank.h"
-#include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CActionManager;
 class CDashboardDisplay;
+class CDashboardPlayback;
 class CDashboardProgrammer;
 class CEngine;
 class COptions;
@@ -45,10 +44,9 @@ public:
     void ClearManagers();
     // The strips' clocks, then the bank buttons' hold timers.
     void OnClock(float delta);
-    bool NeedsClock() const {
-        return m_hold_timers.Running() ||
-               std::any_of(m_strips.begin(), m_strips.end(), [](const auto& strip) { return strip->NeedsClock(); });
-    }
+    bool NeedsClock() const { return m_hold_timers.Running() || m_strips_timing; }
+    // Engine thread: a strip started a hold timer.
+    void WakeStrips() { m_strips_timing = true; }
 
     // 0 when no bank is shown.
     unsigned GetPage() const override;
@@ -101,5 +99,8 @@ private:
     // Seconds left until a long press, per bank button; the bank has none.
     CHoldTimers<c_buttons> m_hold_timers;
     std::vector<std::unique_ptr<CDashboardPlayback>> m_strips;
+    // Some strip may have a hold timer running: the strips live apart, and
+    // asking each of them every cycle would cost what the skip saves.
+    bool m_strips_timing = false;
     int32_t m_page_number = -1;
 };

@@ -218,6 +218,9 @@ void CDashboardPlayback::SetDown(TDashPlaybackButton button, bool down) {
     }
     CBaseDashboardPlayback::SetDown(button, down);
     m_hold_timers.Start(button);
+    if (m_bank != nullptr) {
+        m_bank->WakeStrips();
+    }
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (m_playback != nullptr) {
         const bool shift = IsOn(dpbShift);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Average, FillsThenDisplacesExtremes) {
@@ -55,6 +57,27 @@ TEST(Average, SteadyRateWithOneSpike) {
         pacer.Insert(25.0f);
     }
     EXPECT_FLOAT_EQ(pacer.GetAverage(), 25.0f);
+}
+
+// A long run of displacements keeps the mean of what is in the window, and
+// an infinite sample leaves no trace once it is displaced.
+TEST(Average, RunningMeanNeitherDriftsNorKeepsAnInfinity) {
+    CAverage pacer(20);
+    for (int i = 0; i < 100000; ++i) {
+        pacer.Insert(i % 2 == 0 ? 0.025f : 0.026f);
+    }
+    EXPECT_NEAR(pacer.GetAverage(), 0.0255f, 1e-6f);
+
+    CAverage average(3);
+    for (float sample : {1.0f, 2.0f, 3.0f, std::numeric_limits<float>::infinity()}) {
+        average.Insert(sample);
+    }
+    EXPECT_EQ(average.GetAverage(), std::numeric_limits<float>::infinity());
+    // Below the infinite mean: each displaces the largest, the infinity first.
+    for (float sample : {2.0f, 2.0f, 2.0f}) {
+        average.Insert(sample);
+    }
+    EXPECT_EQ(average.GetAverage(), 2.0f);
 }
 
 } // namespace
