@@ -285,6 +285,10 @@ public:
     // forgets them by their labels (engine/action/ArgReferences.h). No
     // reference needs no block.
     void SetReferences(CActionlist* actionlist, CAction* action);
+    // Makes the block now, so that a later value of a larger kind (more
+    // colours, a date and time, a message) is stored without allocating: for
+    // a slot refilled from a clock.
+    void ReserveBlock() { Rare(); }
 
 private:
     // What the shared value storage holds; any other kind reads as empty.

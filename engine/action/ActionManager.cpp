@@ -130,6 +130,13 @@ void CActionManager::Record(TActionSource source, const CActionTrigger& trigger,
     // Made with the first event: most shows are never offered one.
     if (m_event_ring.empty()) {
         m_event_ring.resize(c_events_recorded);
+        // The clock's events carry dates and times, stored past a value's
+        // place: each slot's block is made with the ring rather than on the
+        // slot's first use, one per cycle for minutes.
+        for (SEvent& slot : m_event_ring) {
+            slot.value.ReserveBlock();
+            slot.trigger_value.ReserveBlock();
+        }
     }
     SEvent& slot = m_event_ring[m_event_total % m_event_ring.size()];
     slot.source = source;
