@@ -298,47 +298,84 @@ int CBlockFixtureBar::CellOf(const CSubject* subject) {
     return cell;
 }
 
-void CBlockFixtureBar::DrawCell(const SCell& cell) {
-    const int w = cell.rect.GetWidth();
-    const int h = cell.rect.GetHeight();
-    if (w <= 0 || h <= 0) {
+CBlockFixtureBar::SRows CBlockFixtureBar::PictureRows() {
+    return SRows{m_picture.GetPixelRow(0), m_picture.GetWidth(), static_cast<int>(m_picture.GetWidth()),
+                 static_cast<int>(m_picture.GetHeight())};
+}
+
+CBlockFixtureBar::SRows CBlockFixtureBar::TargetRows(CTextureAdapter& target) const {
+    // A view's rows lie its stride apart, and it gives the rows between two
+    // it gives: its first and last row stand for all.
+    CColour8* const first = m_height > 0 ? target.GetPixelRow(0) : nullptr;
+    if (first == nullptr || target.GetPixelRow(m_height - 1) == nullptr) {
+        return SRows{};
+    }
+    return SRows{first, static_cast<size_t>(target.GetRectangle().GetWidth()), static_cast<int>(m_width),
+                 static_cast<int>(m_height)};
+}
+
+void CBlockFixtureBar::DrawCell(const SCell& cell, const SRows& to) {
+    const CRect& r = cell.rect;
+    const int w = r.GetWidth();
+    const int h = r.GetHeight();
+    if (w <= 0 || h <= 0 || to.first == nullptr) {
         return;
     }
     // As the part tile: its brush, under its colour tile one row shorter;
     // the tile covers all of it but the bottom row.
-    const CColour8& brush = cell.selected ? CBlockFixtureSub::c_selected : CBlockFixtureSub::c_brush_unselected;
-    if (h < 2 || cell.part == nullptr) {
-        m_picture.FillRect(brush, cell.rect);
-        return;
-    }
-    CRect bottom;
-    bottom.Init(cell.rect.GetLeft(), cell.rect.GetTop() + h - 1, w, 1);
-    m_picture.FillRect(brush, bottom);
-    const auto height = static_cast<unsigned short>(h - 1);
-    const bool percentage = CBlockAttribute::ShowsPercentage(cell.dimmer, static_cast<unsigned>(w), height);
+    const CColour8 brush = cell.selected ? CBlockFixtureSub::c_selected : CBlockFixtureSub::c_brush_unselected;
     // Without the outline and the written level every row of the colour
     // tile is one colour (the graph's zebra, colour and dimming go by whole
     // rows), so it is drawn one pixel wide and each row filled across.
-    const bool rows_only = !cell.selected && !percentage;
-    if (rows_only) {
-        if (height > c_bar_column_rows) {
-            FillRows(cell.rect, MakeColumn(cell, height), height);
-            return;
+    const CColour8* column = nullptr;
+    const COrvelImage* tile = nullptr;
+    if (h >= 2 && cell.part != nullptr) {
+        const auto height = static_cast<unsigned short>(h - 1);
+        const bool percentage = CBlockAttribute::ShowsPercentage(cell.dimmer, static_cast<unsigned>(w), height);
+        if (!cell.selected && !percentage) {
+            column = RowsColumn(cell, height);
+        } else {
+            tile = &MakeTile(cell, static_cast<unsigned short>(w), height, percentage);
         }
-        SBarColumn& slot = BarColumnSlot(cell.colour, cell.level, height);
-        if (slot.height != height || !(slot.level == cell.level) || !(slot.colour == cell.colour)) {
-            std::copy_n(MakeColumn(cell, height), height, slot.pixels);
-            slot.colour = cell.colour;
-            slot.level = cell.level;
-            slot.height = height;
-        }
-        FillRows(cell.rect, slot.pixels, height);
-        return;
     }
+    // Cells lie inside the bar; clipped all the same.
+    const int left = std::max(r.GetLeft(), 0);
+    const int right = std::min(r.GetLeft() + w, to.width);
+    const int bottom = std::min(r.GetTop() + h, to.height);
+    for (int y = std::max(r.GetTop(), 0); y < bottom && left < right; ++y) {
+        CColour8* row = to.first + static_cast<size_t>(y) * to.stride;
+        const int from_top = y - r.GetTop();
+        if (tile != nullptr && from_top < h - 1) {
+            const CColour8* from = tile->GetData() + static_cast<size_t>(from_top) * tile->GetWidth() - r.GetLeft();
+            std::copy(from + left, from + right, row + left);
+            continue;
+        }
+        // A copy: through the reference into the colours every store would
+        // reload it.
+        const CColour8 colour = column != nullptr && from_top < h - 1 ? column[from_top] : brush;
+        std::fill(row + left, row + right, colour);
+    }
+}
+
+const CColour8* CBlockFixtureBar::RowsColumn(const SCell& cell, unsigned short height) {
+    if (height > c_bar_column_rows) {
+        return MakeColumn(cell, height);
+    }
+    SBarColumn& slot = BarColumnSlot(cell.colour, cell.level, height);
+    if (slot.height != height || !(slot.level == cell.level) || !(slot.colour == cell.colour)) {
+        std::copy_n(MakeColumn(cell, height), height, slot.pixels);
+        slot.colour = cell.colour;
+        slot.level = cell.level;
+        slot.height = height;
+    }
+    return slot.pixels;
+}
+
+const COrvelImage& CBlockFixtureBar::MakeTile(const SCell& cell, unsigned short width, unsigned short height,
+                                              bool percentage) {
     // Kept between cells: a frame redraws every cell of a running chase.
     // The graph's zebra covers the whole value picture, so it needs no fill
     // of its own first.
-    const auto width = static_cast<unsigned short>(w);
     m_value.Resize(width, height, true);
     CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level, percentage);
     // The part tile's brush reached its colour tile too.
@@ -346,9 +383,9 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
     m_tile.Blend(CPoint(), m_value);
     if (cell.selected) {
-        m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
+        m_tile.Rectangle(CBlockAttribute::c_outline, CRect(width, height));
     }
-    m_picture.Draw(cell.rect.GetTopLeft(), m_tile, false);
+    return m_tile;
 }
 
 const CColour8* CBlockFixtureBar::MakeColumn(const SCell& cell, unsigned short height) {
@@ -367,23 +404,6 @@ const CColour8* CBlockFixtureBar::MakeColumn(const SCell& cell, unsigned short h
         m_column[i] = pixel;
     }
     return m_column.data();
-}
-
-void CBlockFixtureBar::FillRows(const CRect& rect, const CColour8* colours, unsigned rows) {
-    // Cells lie inside the picture; clipped all the same.
-    const int left = std::max(rect.GetLeft(), 0);
-    const int right = std::min(rect.GetLeft() + rect.GetWidth(), static_cast<int>(m_picture.GetWidth()));
-    const int bottom = std::min(rect.GetTop() + static_cast<int>(rows), static_cast<int>(m_picture.GetHeight()));
-    // The picture's rows lie back to back.
-    CColour8* const pixels = m_picture.GetPixelRow(0);
-    const size_t width = m_picture.GetWidth();
-    for (int y = std::max(rect.GetTop(), 0); y < bottom && left < right; ++y) {
-        CColour8* row = pixels + static_cast<size_t>(y) * width;
-        // A copy: through the reference into the colours every store would
-        // reload it.
-        const CColour8 colour = colours[y - rect.GetTop()];
-        std::fill(row + left, row + right, colour);
-    }
 }
 
 void CBlockFixtureBar::CopyCell(CTextureAdapter& target, const CRect& rect) const {
@@ -454,19 +474,21 @@ void CBlockFixtureBar::CopyCells(CBaseImage& target) const {
 }
 
 void CBlockFixtureBar::PaintStaleCells(CTextureAdapter& target) {
-    // With most cells changed (a running chase changes all), one pass over
-    // the rows beats a pass over each cell's; the cells that did not change
-    // copy what the target shows already. Counted among the cells with room:
-    // those without never change the picture.
-    if (m_stale.size() * 2 >= m_shown_cells) {
-        Redraw();
-        CopyCells(target);
-        return;
-    }
+    // Straight into the target: a running chase changes every cell each
+    // frame, and drawn into the picture first they would only be copied on.
+    // The picture takes them all when it is next wanted whole.
+    const SRows rows = TargetRows(target);
     for (const unsigned cell : m_stale) {
-        if (cell < m_cells.size()) {
-            m_cells[cell].stale = false;
-            DrawCell(m_cells[cell]);
+        if (cell >= m_cells.size()) {
+            continue;
+        }
+        m_cells[cell].stale = false;
+        if (rows.first != nullptr) {
+            DrawCell(m_cells[cell], rows);
+            m_picture_behind = true;
+        } else {
+            // A bar reaching past the target: the copy that clips.
+            DrawCell(m_cells[cell], PictureRows());
             CopyCell(target, m_cells[cell].rect);
         }
     }
@@ -519,21 +541,24 @@ CRect CBlockFixtureBar::GetInvalidatedRect(const CPoint& offset, const CRect& cl
 }
 
 void CBlockFixtureBar::Redraw() {
-    if (m_all_stale) {
+    if (m_all_stale || m_picture_behind) {
         m_all_stale = false;
+        m_picture_behind = false;
         m_stale.clear();
         m_picture.Resize(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height), false);
         m_picture.Fill(c_bar_gap_colour, false);
+        const SRows rows = PictureRows();
         for (SCell& cell : m_cells) {
             cell.stale = false;
-            DrawCell(cell);
+            DrawCell(cell, rows);
         }
         return;
     }
+    const SRows rows = PictureRows();
     for (const unsigned cell : m_stale) {
         if (cell < m_cells.size()) {
             m_cells[cell].stale = false;
-            DrawCell(m_cells[cell]);
+            DrawCell(m_cells[cell], rows);
         }
     }
     m_stale.clear();

@@ -104,18 +104,34 @@ private:
     // Whether this paint may draw the changed cells alone: the target still
     // shows the last paint, and nothing but cells asked for this one.
     bool PaintsCellsOnly(bool force) const;
-    // The changed cells into the picture and into the target (of the bar's
-    // size), which keeps every other pixel.
+    // The changed cells into the target (of the bar's size), which keeps
+    // every other pixel; the picture takes them at its next whole drawing.
     void PaintStaleCells(CTextureAdapter& target);
     // The cell of an observed part; -1 for any other subject.
     int CellOf(const CSubject* subject);
+    // The picture whole when it lacks cells, else its changed cells.
     void Redraw();
-    void DrawCell(const SCell& cell);
+    // Rows a cell is drawn into: the bar's pixel (x, y) at
+    // first[y * stride + x], for x below width and y below height; no first
+    // for a target without whole rows of the bar.
+    struct SRows {
+        CColour8* first = nullptr;
+        size_t stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    SRows PictureRows();
+    // A view of the bar's size.
+    SRows TargetRows(CTextureAdapter& target) const;
+    void DrawCell(const SCell& cell, const SRows& to);
     // The column of a cell's colour tile without outline and written level,
     // each row one colour; valid until the next call.
     const CColour8* MakeColumn(const SCell& cell, unsigned short height);
-    // Fills the rows of `rect` from its top, each across with its colour.
-    void FillRows(const CRect& rect, const CColour8* colours, unsigned rows);
+    // MakeColumn through the columns kept by their look.
+    const CColour8* RowsColumn(const SCell& cell, unsigned short height);
+    // The colour tile with outline or written level, as the part tile
+    // draws it; valid until the next call.
+    const COrvelImage& MakeTile(const SCell& cell, unsigned short width, unsigned short height, bool percentage);
     // The picture's pixels of the cell, or of every cell, into the target
     // (of the bar's size); the gaps keep the target's pixels.
     void CopyCell(CTextureAdapter& target, const CRect& rect) const;
@@ -148,6 +164,8 @@ private:
     std::vector<unsigned> m_row_start;
     // One column of a cell's colour tile, kept between cells.
     std::vector<CColour8> m_column;
+    // Cells were painted into the target alone since the picture was drawn.
+    bool m_picture_behind = false;
     // Invalid for changed cells alone (MarkStale), not by anyone else.
     bool m_cells_only = false;
     // The software path's target shows the bar as last painted; false until
