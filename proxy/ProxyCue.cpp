@@ -82,6 +82,20 @@ void CProxyCue::OnClock(float delta) {
     }
 }
 
+void CProxyCue::BeginGathering() {
+    CProxyPersonality::BeginGathering();
+    if (m_fixture_manager != nullptr) {
+        m_fixture_manager->BeginDrain();
+    }
+}
+
+void CProxyCue::EndGathering() {
+    if (m_fixture_manager != nullptr) {
+        m_fixture_manager->EndDrain();
+    }
+    CProxyPersonality::EndGathering();
+}
+
 void CProxyCue::MakeManagers() {
     Make(m_boot_manager, "BootManager", this);
     Make(m_file_manager, "FileManager", this);

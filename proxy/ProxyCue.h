@@ -60,6 +60,11 @@ public:
     // Only the personality manager mirror is clocked: its manufacturers time
     // their requests to the engine.
     void OnClock(float delta) override;
+    // A drain's fixture reports: the listened cells store the last of each
+    // at its end (CPrxFixtureManager::BeginDrain), before what was gathered
+    // is sent.
+    void BeginGathering() override;
+    void EndGathering() override;
 
     CPrxBootManager* GetBootManager() const { return m_boot_manager.get(); }
     CPrxFileManager* GetFileManager() const { return m_file_manager.get(); }
