@@ -117,6 +117,7 @@ void CBlockFixtureBar::Layout() {
     ObserveShownParts();
     m_all_stale = true;
     m_stale.clear();
+    m_stale_bounds = CRect();
     Invalidate();
 }
 
@@ -250,6 +251,8 @@ void CBlockFixtureBar::ListStale(unsigned cell) {
     if (!m_cells[cell].stale) {
         m_cells[cell].stale = true;
         m_stale.push_back(cell);
+        m_stale_bounds = m_stale_bounds.Unite(
+            m_cells[cell].rect.Intersect(CRect(static_cast<int>(m_width), static_cast<int>(m_height))));
     }
 }
 
@@ -341,19 +344,35 @@ void CBlockFixtureBar::DrawCell(const SCell& cell, const SRows& to) {
     // Cells lie inside the bar; clipped all the same.
     const int left = std::max(r.GetLeft(), 0);
     const int right = std::min(r.GetLeft() + w, to.width);
+    const int top = std::max(r.GetTop(), 0);
+    // The colour tile's rows end above the bottom row, which is brush.
+    const int tile_end = std::min(r.GetTop() + h - 1, to.height);
     const int bottom = std::min(r.GetTop() + h, to.height);
-    for (int y = std::max(r.GetTop(), 0); y < bottom && left < right; ++y) {
-        CColour8* row = to.first + static_cast<size_t>(y) * to.stride;
-        const int from_top = y - r.GetTop();
-        if (tile != nullptr && from_top < h - 1) {
-            const CColour8* from = tile->GetData() + static_cast<size_t>(from_top) * tile->GetWidth() - r.GetLeft();
-            std::copy(from + left, from + right, row + left);
-            continue;
+    if (left >= right) {
+        return;
+    }
+    const auto across = static_cast<size_t>(right - left);
+    CColour8* at = to.first + static_cast<size_t>(top) * to.stride + static_cast<size_t>(left);
+    int y = top;
+    if (tile != nullptr) {
+        for (; y < tile_end; ++y, at += to.stride) {
+            const CColour8* from = tile->GetData() + static_cast<size_t>(y - r.GetTop()) * tile->GetWidth();
+            std::copy_n(from + (left - r.GetLeft()), across, at);
         }
-        // A copy: through the reference into the colours every store would
-        // reload it.
-        const CColour8 colour = column != nullptr && from_top < h - 1 ? column[from_top] : brush;
-        std::fill(row + left, row + right, colour);
+    } else if (column != nullptr && across == 1) {
+        // A bar of many cells in a narrow tile: one pixel a row.
+        for (; y < tile_end; ++y, at += to.stride) {
+            *at = column[y - r.GetTop()];
+        }
+    } else if (column != nullptr) {
+        for (; y < tile_end; ++y, at += to.stride) {
+            // A copy: through the reference every store would reload it.
+            const CColour8 colour = column[y - r.GetTop()];
+            std::fill_n(at, across, colour);
+        }
+    }
+    for (; y < bottom; ++y, at += to.stride) {
+        std::fill_n(at, across, brush);
     }
 }
 
@@ -493,6 +512,7 @@ void CBlockFixtureBar::PaintStaleCells(CTextureAdapter& target) {
         }
     }
     m_stale.clear();
+    m_stale_bounds = CRect();
 }
 
 bool CBlockFixtureBar::PaintsCellsOnly(bool force) const {
@@ -531,6 +551,10 @@ CRect CBlockFixtureBar::GetInvalidatedRect(const CPoint& offset, const CRect& cl
     }
     const CRect rect = GetRect() + offset;
     const CRect shown = rect.Intersect(clip);
+    // Shown whole, the changed cells' bounds within the bar are the answer.
+    if (shown == rect) {
+        return m_stale_bounds.IsEmpty() ? CRect() : m_stale_bounds + rect.GetTopLeft();
+    }
     CRect changed;
     for (const unsigned cell : m_stale) {
         if (cell < m_cells.size()) {
@@ -545,6 +569,7 @@ void CBlockFixtureBar::Redraw() {
         m_all_stale = false;
         m_picture_behind = false;
         m_stale.clear();
+        m_stale_bounds = CRect();
         m_picture.Resize(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height), false);
         m_picture.Fill(c_bar_gap_colour, false);
         const SRows rows = PictureRows();
@@ -562,6 +587,7 @@ void CBlockFixtureBar::Redraw() {
         }
     }
     m_stale.clear();
+    m_stale_bounds = CRect();
 }
 
 const COrvelImage& CBlockFixtureBar::GetPicture() {

@@ -155,6 +155,8 @@ private:
     // Cells whose look changed since the picture was drawn; all of them
     // after a layout.
     std::vector<unsigned> m_stale;
+    // Round the stale cells, each within the bar.
+    CRect m_stale_bounds;
     // Cells with room in the bar, as laid out.
     unsigned m_shown_cells = 0;
     bool m_all_stale = true;

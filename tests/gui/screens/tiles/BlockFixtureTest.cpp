@@ -419,6 +419,44 @@ TEST_F(BlockFixtureTest, ABarRepaintsItsChangedCellsAloneAsAWholePaintWould) {
     }
 }
 
+// Changed cells painted straight onto the screen leave the bar's picture
+// behind; asked for, it is what a bar made afresh shows, and so is the
+// screen: plain cells, a selected one (drawn with its outline) and every
+// cell, in turns.
+TEST_F(BlockFixtureTest, ABarsPictureAfterCellsPaintedAloneIsAFreshBars) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CFixture* engine = m_fixtures.back();
+    Select({engine->GetItem(3)});
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    ASSERT_EQ(bar->GetCellCount(), 20u);
+    const struct {
+        const char* name;
+        std::vector<unsigned> changed;
+    } cases[] = {{"two plain cells", {7, 12}},
+                 {"the selected cell", {3}},
+                 {"every cell", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}};
+    float step = 0.1f;
+    for (const auto& c : cases) {
+        Repaint();
+        step += 0.2f;
+        for (const unsigned n : c.changed) {
+            mirror->GetItem(n)->SetAttribute(atColourRgb, Rgb(step, 1.0f - step, 0.25f));
+        }
+        Repaint();
+        const COrvelImage screen = m_screen.Crop(bar->GetRectAbsolute());
+        CBlockFixture* fresh = Tile(62);
+        fresh->SetFixture(mirror);
+        ASSERT_EQ(fresh->GetCountArea(), 1u) << c.name;
+        EXPECT_TRUE(bar->GetPicture() == static_cast<CBlockFixtureBar*>(fresh->GetItemArea(0))->GetPicture()) << c.name;
+        m_top->RemoveArea(fresh);
+        bar->Invalidate();
+        EXPECT_TRUE(Shown(bar) == screen) << c.name;
+    }
+}
+
 // On the hardware path changed cells go into the texture the bar keeps: no
 // new texture, and the picture a whole paint gives.
 TEST_F(BlockFixtureTest, ABarUpdatesItsTextureForChangedCells) {
