@@ -211,8 +211,12 @@ void CArtNetManager::HandleTimeCodePacket(UDPpacket* packet) {
 }
 
 unsigned CArtNetManager::BuildFrames() {
+    const TUdpState state = GetState();
+    if (m_unchanged.Holds(m_universes, state)) {
+        return 0;
+    }
     m_frames.Begin();
-    if (m_universes != nullptr && GetState() == udpRunning) {
+    if (m_universes != nullptr && state == udpRunning) {
         const uint16_t port = SDL_Swap16(m_destination_port.load());
         const unsigned count = m_universes->GetCount();
         for (unsigned p = 0; p < count; ++p) {
@@ -242,6 +246,7 @@ unsigned CArtNetManager::BuildFrames() {
     if (m_frames.Publish()) {
         RequestTimer();
     }
+    m_unchanged.Record(m_universes, state, built);
     return built;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/network/BaseUdpServer.h"
 #include "engine/network/BaseUniverseManager.h"
 #include "engine/network/FrameHandOver.h"
+#include "engine/network/UnchangedOutput.h"
 
 #include <atomic>
 #include <bitset>
@@ -127,6 +128,8 @@ private:
     CActionManager* m_actions = nullptr;
     // The cycle's ArtDmx frames, from the engine thread to the server's.
     CFrameHandOver m_frames;
+    // An idle cycle with no universe sending builds nothing.
+    CUnchangedOutput m_unchanged;
     // Server thread: one number per send pass, shared by its frames.
     uint8_t m_sequence = 0;
     uint16_t m_oem = c_oem_code;

@@ -17,6 +17,7 @@
 
 CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
     : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
+      m_clock_due(manager != nullptr ? manager->ClockDueFlag() : &m_own_clock_due),
       m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify) {
     if (m_manager != nullptr) {
         m_label = m_manager->GetDefaultLabel();
@@ -101,6 +102,7 @@ CCore* CUniverse::FindCore() const {
 
 void CUniverse::RefreshReference() {
     m_core = FindCore();
+    *m_clock_due = true;
     if (m_core != nullptr) {
         m_core->SetEnableMaster(m_connection.GetUniverse(), m_master);
     }
@@ -109,6 +111,7 @@ void CUniverse::RefreshReference() {
 void CUniverse::SetConnection(const CConnection& connection, bool silent) {
     // The old output is released even when nothing changes, then taken again.
     m_core = FindCore();
+    *m_clock_due = true;
     if (m_core != nullptr) {
         m_core->SetEnableMaster(m_connection.GetUniverse(), false);
     }
@@ -145,7 +148,7 @@ void CUniverse::SetArtNetEnabled(bool enabled) {
         return;
     }
     m_artnet_enabled = enabled;
-    m_output_changed = true;
+    OutputChanged();
     UpdateProxy(GetIndex(), TCmdCommand::ccGetEnableArtNet, CArg(m_artnet_enabled));
     m_modified = true;
 }
@@ -155,7 +158,7 @@ void CUniverse::SetArtNetSubUni(unsigned char sub) {
         return;
     }
     m_artnet_sub_uni = sub;
-    m_output_changed = true;
+    OutputChanged();
     UpdateProxy(GetIndex(), TCmdCommand::ccGetSubnet, CArg(static_cast<unsigned>(m_artnet_sub_uni)));
     m_modified = true;
     if (m_manager != nullptr) {
@@ -168,7 +171,7 @@ void CUniverse::SetsAcnEnabled(bool enabled) {
         return;
     }
     m_sacn_enabled = enabled;
-    m_output_changed = true;
+    OutputChanged();
     UpdateProxy(GetIndex(), TCmdCommand::ccGetEnabled, CArg(m_sacn_enabled));
     m_modified = true;
 }
@@ -178,7 +181,7 @@ void CUniverse::SetsAcnUniverse(unsigned universe) {
         return;
     }
     m_sacn_universe = universe;
-    m_output_changed = true;
+    OutputChanged();
     UpdateProxy(GetIndex(), TCmdCommand::ccGetsAcnUniverse, CArg(m_sacn_universe));
     m_modified = true;
 }
@@ -196,7 +199,7 @@ void CUniverse::SetArtNetIP(const CIpAddress& address) {
         return;
     }
     m_artnet_ip = address;
-    m_output_changed = true;
+    OutputChanged();
     Notify(ncArtNetIp);
     m_modified = true;
 }
@@ -254,7 +257,7 @@ void CUniverse::Clear() {
         m_dirty = true;
     }
     m_refresh = true;
-    m_output_changed = true;
+    OutputChanged();
     std::memset(m_occupied, 0, c_channels);
     Notify(ncAll);
 }
@@ -351,7 +354,7 @@ void CUniverse::Load(TiXmlNode* node) {
     if (element == nullptr) {
         return;
     }
-    m_output_changed = true;
+    OutputChanged();
     if (const char* text = element->Attribute("label")) {
         m_label = text;
     }

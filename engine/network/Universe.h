@@ -43,6 +43,7 @@ public:
         if (i < c_channels && m_block.GetLevels()[i] != value) {
             m_block.Set(i, value);
             m_refresh = true;
+            *m_clock_due = true;
         }
     }
     unsigned char GetChannel(unsigned i) const { return m_block.GetLevel(i); }
@@ -57,7 +58,10 @@ public:
     bool GetDirty() const;
     bool GetRefresh() const { return m_refresh; }
     // The whole buffer goes to the linked device on the next clock.
-    void Refresh() { m_refresh = true; }
+    void Refresh() {
+        m_refresh = true;
+        *m_clock_due = true;
+    }
     // Once per cycle, after every writer: when levels changed, one report of
     // them all (notify 1200 with the levels and marks as a level block's
     // bytes in argument 2) and one publication for the senders; then the
@@ -76,7 +80,10 @@ public:
     void SetConnection(const CConnection& connection, bool silent);
     void SetMaster(bool master);
     void RefreshReference();
-    void ReleaseReference() { m_core = nullptr; }
+    void ReleaseReference() {
+        m_core = nullptr;
+        *m_clock_due = true;
+    }
     CCore* GetCore() const { return m_core; }
 
     void SetLabel(const std::string& label);
@@ -107,6 +114,11 @@ private:
     // The device at the connection's address, or null.
     CCore* FindCore() const;
     void PublishLevels();
+    // The output settings changed: the senders' record and the next clock.
+    void OutputChanged() {
+        m_output_changed = true;
+        *m_clock_due = true;
+    }
 
     CUniverseManager* m_manager;
     CFixtureManager* m_fixtures;
@@ -123,6 +135,10 @@ private:
     bool m_dirty = false;
     bool m_refresh = true;
     bool m_output_changed = true;
+    // Raised with every change the next clock acts on: the manager's flag,
+    // or the universe's own without a manager.
+    bool m_own_clock_due = true;
+    bool* m_clock_due;
     // Reused for every level report, so that its byte block keeps its pixels.
     CCmdItem m_level_item;
     CArg m_level;

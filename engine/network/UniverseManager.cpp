@@ -87,6 +87,9 @@ void CUniverseManager::SetManagers() {
 }
 
 void CUniverseManager::OnClock(float delta) {
+    // What the universes change during this clock wakes the next one.
+    m_clock_due = false;
+    ++m_clocks;
     for (CUniverse* universe : m_universes) {
         universe->OnClock(delta);
     }
@@ -201,6 +204,7 @@ void CUniverseManager::DeleteAll() {
 }
 
 void CUniverseManager::ListChanged() {
+    m_clock_due = true;
     if (m_listener != nullptr) {
         m_listener->OnUniversesChanged(*this);
     }

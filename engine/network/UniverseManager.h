@@ -6,6 +6,7 @@
 #include "engine/network/UniverseOutput.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 
 #include <string>
@@ -44,6 +45,16 @@ public:
     // position's output record is published for the senders, its levels
     // copied only where they changed or another universe took the position.
     void OnClock(float delta);
+    // Engine thread: a universe or the list changed since the last clock,
+    // which would otherwise find nothing to do: no levels, no settings, no
+    // buffer owed to a linked device.
+    bool NeedsClock() const { return m_clock_due; }
+    // Engine thread: the number of clocks so far. A sender that built its
+    // frames at the same count, with no clock due since, would build the
+    // same frames again.
+    uint64_t GetClocks() const { return m_clocks; }
+    // The flag each universe raises with a change its next clock acts on.
+    bool* ClockDueFlag() { return &m_clock_due; }
     // The one listener told of every change of the list, or null; it is told
     // once more when the manager goes.
     void SetListener(CUniverseListener* listener) { m_listener = listener; }
@@ -132,4 +143,6 @@ private:
     std::array<const CUniverse*, c_max_universes> m_output_source{};
     unsigned m_output_count = 0;
     CUniverseListener* m_listener = nullptr;
+    bool m_clock_due = true;
+    uint64_t m_clocks = 0;
 };

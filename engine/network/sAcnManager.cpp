@@ -122,8 +122,12 @@ void CsAcnManager::FillHeader() {
 }
 
 unsigned CsAcnManager::BuildFrames() {
+    const TUdpState state = GetState();
+    if (m_unchanged.Holds(m_universes, state)) {
+        return 0;
+    }
     m_frames.Begin();
-    if (m_universes != nullptr && GetState() == udpRunning) {
+    if (m_universes != nullptr && state == udpRunning) {
         if (m_header_stale.load(std::memory_order_relaxed) && m_header_stale.exchange(false)) {
             FillHeader();
         }
@@ -154,6 +158,7 @@ unsigned CsAcnManager::BuildFrames() {
     if (m_frames.Publish()) {
         RequestTimer();
     }
+    m_unchanged.Record(m_universes, state, built);
     return built;
 }
 

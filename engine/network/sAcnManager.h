@@ -5,6 +5,7 @@
 #include "engine/network/BaseUniverseManager.h"
 #include "engine/network/BasesAcnManager.h"
 #include "engine/network/FrameHandOver.h"
+#include "engine/network/UnchangedOutput.h"
 #include "engine/network/UniverseOutput.h"
 
 #include <atomic>
@@ -81,6 +82,8 @@ private:
     unsigned char m_header[c_max_packet_size - CUniverseOutput::c_channels] = {};
     unsigned char m_cids[c_positions][16] = {};
     CFrameHandOver m_frames;
+    // An idle cycle with no universe sending builds nothing.
+    CUnchangedOutput m_unchanged;
     // Server thread. Per position, so that each stream (one identifier each)
     // counts on its own and survives restarts of the server: receivers drop
     // packets up to 20 numbers behind the last of the same identifier.

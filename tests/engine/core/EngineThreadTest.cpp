@@ -29,6 +29,7 @@
 #include "engine/matrix/Matrix.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
+#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 
@@ -180,7 +181,7 @@ const SStep c_clocked[] = {{"ClockActions", false, true},
                            {"DashboardBankButton", false, false},
                            {"DashboardPlaybackButtonGrid", false, false},
                            {"DashboardPlaybackFaderGrid", false, false},
-                           {"UniverseManager", false, true},
+                           {"UniverseManager", false, false},
                            {"CoreManager", false, true},
                            {"ArtNetManager", false, true},
                            {"sAcnManager", false, true},
@@ -240,6 +241,7 @@ void GiveEveryPartWork(CTestEngine& engine) {
     engine.GetDashboardPlaybackButtonGrid()->SetDown(static_cast<TDashPlaybackButtonGrid>(0), true);
     engine.GetDashboardPlaybackFaderGrid()->SetDown(static_cast<TDashPlaybackFaderGrid>(0), true);
     engine.GetFileManager()->StartLoading(std::filesystem::path("missing.show"), true);
+    engine.GetUniverseManager()->Add(false);
 }
 
 // A cycle's own steps, without those its parts report meanwhile.
@@ -297,6 +299,7 @@ TEST_F(EngineThread, APartPassedByIsClockedInTheCycleItsWorkArrives) {
          [](CTestEngine& e) {
              e.Receive(Macro(TCmdRecepient::ActionManager, TCmdCommand::Add, CArg(unsigned{asOsc})));
          }},
+        {"UniverseManager", [](CTestEngine& e) { e.Receive(Macro(TCmdRecepient::UniverseManager, TCmdCommand::Add)); }},
         // Input from another thread.
         {"UdpManager",
          [](CTestEngine& e) {
