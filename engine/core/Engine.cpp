@@ -519,6 +519,10 @@ template <class TFill> void CEngine::Fill(SQueue& queue, TFill&& fill) {
     }
     {
         std::lock_guard<std::mutex> lock(m_queue_lock);
+        if (&queue == &m_to_engine) {
+            // Before the fill: a drain that sees the count waits for it.
+            m_to_engine_fills.fetch_add(1, std::memory_order_relaxed);
+        }
         fill(queue.sides[queue.fill_first ? 0 : 1]);
     }
     if (&queue == &m_to_gui) {
@@ -615,6 +619,11 @@ void CEngine::GetCommands() {
     if (!m_held.empty() || building()) {
         return;
     }
+    const uint64_t fills = m_to_engine_fills.load(std::memory_order_relaxed);
+    if (fills == m_to_engine_seen && m_to_engine_settled[0] && m_to_engine_settled[1]) {
+        return;
+    }
+    m_to_engine_seen = fills;
     // A macro may start such a save: those after it wait too.
     DrainToEngine([this, &building](CCmdMacro& macro) {
         if (!m_held.empty() || building()) {
@@ -624,6 +633,10 @@ void CEngine::GetCommands() {
         m_macros.fetch_add(1, std::memory_order_relaxed);
         HandleCommand(macro);
     });
+    // The flip made the drained side the one not being filled.
+    const size_t drained = m_to_engine.fill_first ? 1 : 0;
+    const SQueueSide& side = m_to_engine.sides[drained];
+    m_to_engine_settled[drained] = side.blocks.size() <= c_kept_blocks && side.quiet == 0;
 }
 
 unsigned CEngine::RunCommandStep() {

@@ -429,6 +429,15 @@ private:
     static constexpr size_t c_deferred_refresh_removals = 64;
     bool m_refresh_deferred = false;
     SQueue m_to_engine;
+    // Fills of the engine's queue, counted under the queue lock as they
+    // begin; the engine thread reads the count without it.
+    std::atomic<uint64_t> m_to_engine_fills{0};
+    // Engine thread: the count its last drain started from, and per side
+    // that the side's last drain left nothing for later drains to trim.
+    // With the count unchanged and both sides settled a drain would find
+    // and change nothing, and the cycle leaves it out with its lock.
+    uint64_t m_to_engine_seen = 0;
+    bool m_to_engine_settled[2] = {false, false};
     // Owned by the thread named below while it runs a cycle; no lock. Its
     // stock stays when its slots change hands, serving the staging list and
     // the GUI queue's two sides in turn.

@@ -106,6 +106,62 @@ TEST(Engine, ACommandStepAnswersEachRequestOnceAndInOrder) {
     EXPECT_EQ(engine.RunCommandStep(), 0u);
 }
 
+// Command steps that find the queue empty leave its drain out; a macro
+// queued after any number of them is handled by the very next step, also
+// after a burst whose blocks the queue keeps for a while.
+TEST(Engine, AnIdleCommandStepHandlesWhatArrivesAtTheNextStep) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    struct SCase {
+        unsigned idle_steps;
+        unsigned macros;
+    };
+    const SCase cases[] = {{0, 1}, {1, 1}, {3, 2}, {200, 1}, {0, 20000}, {1, 1}, {100, 3}, {2, 1}};
+    for (const SCase& each : cases) {
+        for (unsigned i = 0; i < each.idle_steps; ++i) {
+            ASSERT_EQ(engine.RunCommandStep(), 0u) << each.idle_steps;
+        }
+        for (unsigned i = 0; i < each.macros; ++i) {
+            CCmdMacro macro;
+            macro.Add(CCmdItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount));
+            engine.Receive(macro);
+        }
+        EXPECT_EQ(engine.RunCommandStep(), each.macros) << each.idle_steps << " " << each.macros;
+        unsigned answers = 0;
+        engine.DrainToGui([&](const CCmdMacro&) { ++answers; });
+        EXPECT_EQ(answers, each.macros) << each.idle_steps << " " << each.macros;
+    }
+}
+
+// Macros queued by another thread while command steps run, many of them
+// idle, are each handled once.
+TEST(Engine, CommandStepsHandleEveryMacroQueuedMeanwhile) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    constexpr unsigned c_macros = 3000;
+    std::atomic<bool> done{false};
+    std::thread producer([&] {
+        for (unsigned n = 0; n < c_macros; ++n) {
+            CCmdMacro macro;
+            macro.Add(CCmdItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount));
+            engine.Receive(macro);
+            if (n % 64 == 0) {
+                std::this_thread::yield();
+            }
+        }
+        done = true;
+    });
+    unsigned handled = 0;
+    while (!done.load()) {
+        handled += engine.RunCommandStep();
+        engine.DrainToGui([](const CCmdMacro&) {});
+    }
+    producer.join();
+    handled += engine.RunCommandStep();
+    EXPECT_EQ(handled, c_macros);
+    EXPECT_EQ(engine.RunCommandStep(), 0u);
+}
+
 // Far more than the slots kept between drains, so that the queue grows by
 // many blocks, keeps them through small drains and a flow swinging between
 // large and small ones, drops them part by part once small drains went on
