@@ -110,6 +110,8 @@ void CCmdMacro::CItemList::ReleaseStorage() {
     m_has_first = false;
     m_first.reset();
     m_more.clear();
+    m_more_used = 0;
+    m_answers_only = true;
     if (m_more.capacity() >= c_spare_items) {
         Spares().Keep(m_more);
     }
@@ -193,13 +195,21 @@ void CCmdMacro::CItemList::AddAnswer(const CCmdItem& request, const CArg& answer
             return;
         }
     }
+    if (m_has_first) {
+        // Written in place, over a kept answer when there is one: a slot
+        // may gather a wave's answers.
+        if (m_more_used < m_more.size()) {
+            m_more[m_more_used].SetAnswer(request, answer);
+        } else {
+            m_more.emplace_back().SetAnswer(request, answer);
+        }
+        ++m_more_used;
+        m_answers_only = m_answers_only && answer.GetImage().GetSize() == 0;
+        return;
+    }
     CCmdItem reply;
     reply.SetAnswer(request, answer);
-    if (m_has_first) {
-        m_more.push_back(std::move(reply));
-    } else {
-        Add(reply, stock);
-    }
+    Add(reply, stock);
 }
 
 void CCmdMacro::CStock::Swap(CStock& other) noexcept {

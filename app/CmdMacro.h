@@ -51,6 +51,8 @@ public:
         }
     }
     unsigned GetUndoCount() const { return static_cast<unsigned>(m_undo_items.size()); }
+    // The items the list holds room for beyond the first, kept in place.
+    size_t GetCapacity() const { return m_items.GetCapacity(); }
     // The undo items the list holds room for.
     size_t GetUndoCapacity() const { return m_undo_items.capacity(); }
 
@@ -136,8 +138,18 @@ private:
     class CItemList {
     public:
         CItemList() = default;
-        CItemList(const CItemList& other) = default;
-        CItemList(CItemList&& other) noexcept = default;
+        // The items beyond the count that the list keeps are not copied.
+        CItemList(const CItemList& other)
+            : m_first(other.m_first), m_has_first(other.m_has_first),
+              m_more(other.m_more.begin(), other.m_more.begin() + static_cast<std::ptrdiff_t>(other.m_more_used)),
+              m_more_used(other.m_more_used), m_answers_only(other.m_answers_only) {}
+        CItemList(CItemList&& other) noexcept
+            : m_first(std::move(other.m_first)), m_has_first(other.m_has_first), m_more(std::move(other.m_more)),
+              m_more_used(other.m_more_used), m_answers_only(other.m_answers_only) {
+            other.m_more.clear();
+            other.m_more_used = 0;
+            other.m_answers_only = true;
+        }
         CItemList& operator=(const CItemList& other) {
             if (this != &other) {
                 Reset();
@@ -155,7 +167,12 @@ private:
                 }
                 m_has_first = other.m_has_first;
                 m_more = std::move(other.m_more);
+                m_more_used = other.m_more_used;
+                m_answers_only = other.m_answers_only;
                 other.m_has_first = false;
+                other.m_more.clear();
+                other.m_more_used = 0;
+                other.m_answers_only = true;
             }
             return *this;
         }
@@ -172,12 +189,12 @@ private:
                 }
                 m_has_first = true;
             } else {
-                m_more.push_back(item);
+                Push(item);
             }
         }
         void Add(CCmdItem&& item) {
             if (m_has_first) {
-                m_more.push_back(std::move(item));
+                Push(std::move(item));
             } else if (m_first && SameTypes(*m_first, item)) {
                 *m_first = std::move(item);
                 m_has_first = true;
@@ -188,14 +205,14 @@ private:
         }
         CCmdItem& AddFresh() {
             if (m_has_first) {
-                return m_more.emplace_back();
+                return Push();
             }
             m_first.emplace();
             m_has_first = true;
             return *m_first;
         }
         void Reserve(size_t more) {
-            const size_t wanted = m_more.size() + (m_has_first || more == 0 ? more : more - 1);
+            const size_t wanted = m_more_used + (m_has_first || more == 0 ? more : more - 1);
             if (wanted > m_more.capacity() && !(m_more.empty() && TakeSpare(wanted))) {
                 m_more.reserve(std::max(wanted, 2 * m_more.capacity()));
             }
@@ -206,7 +223,13 @@ private:
         void ReleaseStorage();
         void Reset() {
             m_has_first = false;
-            m_more.clear();
+            m_more_used = 0;
+            // Answers written over kept answers reuse their text blocks; any
+            // other item may hold what a kept one must not.
+            if (!m_answers_only) {
+                m_more.clear();
+                m_answers_only = true;
+            }
             // A large picture is not kept for a slot's next use.
             if (m_first && Large(*m_first)) {
                 m_first.reset();
@@ -216,7 +239,8 @@ private:
         void Release(CStock& stock);
         void Add(const CCmdItem& item, CStock& stock);
         void AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock);
-        unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
+        unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more_used) : 0; }
+        size_t GetCapacity() const { return m_more.capacity(); }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
         // Exchanges the content with a plain list, each keeping its order.
         void Swap(std::vector<CCmdItem>& plain) {
@@ -224,7 +248,7 @@ private:
             if (m_has_first) {
                 mine.reserve(GetCount());
                 mine.push_back(*m_first);
-                mine.insert(mine.end(), m_more.begin(), m_more.end());
+                mine.insert(mine.end(), m_more.begin(), m_more.begin() + static_cast<std::ptrdiff_t>(m_more_used));
             }
             Reset();
             for (const CCmdItem& item : plain) {
@@ -236,7 +260,24 @@ private:
     private:
         std::optional<CCmdItem> m_first;
         bool m_has_first = false;
+        // Pushes an item beyond the first, the kept ones beyond the count
+        // let go first.
+        template <class... TItem> CCmdItem& Push(TItem&&... item) {
+            if (m_more.size() > m_more_used) {
+                m_more.erase(m_more.begin() + static_cast<std::ptrdiff_t>(m_more_used), m_more.end());
+            }
+            CCmdItem& pushed = m_more.emplace_back(std::forward<TItem>(item)...);
+            ++m_more_used;
+            m_answers_only = false;
+            return pushed;
+        }
+        // The items beyond the first; those past m_more_used are earlier
+        // answers kept for the next ones to be written over, while every
+        // item the list held since it was last emptied was an answer
+        // without a picture.
         std::vector<CCmdItem> m_more;
+        size_t m_more_used = 0;
+        bool m_answers_only = true;
     };
 
     class CSpares;

@@ -562,6 +562,9 @@ void CEngine::FlushStaging() {
 void CEngine::HandOverStaging() {
     std::lock_guard<std::mutex> lock(m_queue_lock);
     SQueueSide& side = m_to_gui.sides[m_to_gui.fill_first ? 0 : 1];
+    // The slots handed over take no more answers.
+    m_staging.answers_round = 0;
+    side.answers_round = 0;
     if (side.used == 0) {
         // The usual case: the whole list changes hands, slots and all, and
         // the drained side's slots become the next cycle's list.
@@ -594,8 +597,24 @@ void CEngine::SendSingle(const CCmdItem& item) {
 }
 
 void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
-    // A drained slot is empty already.
-    Fill(m_to_gui, [&](SQueueSide& side) { side.Next().AddAnswer(request, answer, side.stock); });
+    SQueueSide* staging = Staging();
+    if (staging == nullptr || m_answer_items_left == 0) {
+        // A drained slot is empty already.
+        Fill(m_to_gui, [&](SQueueSide& side) { side.Next().AddAnswer(request, answer, side.stock); });
+        return;
+    }
+    if (staging->answers_round == m_answer_round && staging->used == staging->answers_slot + 1) {
+        CCmdMacro& slot = staging->Slot(staging->answers_slot);
+        // Room once for the answers the macro's items left may bring.
+        if (slot.GetCount() == 1) {
+            slot.Reserve(m_answer_items_left);
+        }
+        slot.AddAnswer(request, answer, staging->stock);
+        return;
+    }
+    staging->Next().AddAnswer(request, answer, staging->stock);
+    staging->answers_slot = staging->used - 1;
+    staging->answers_round = m_answer_round;
 }
 
 void CEngine::Receive(const CCmdMacro& macro) {
@@ -658,10 +677,20 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
     if (m_FixtureManager != nullptr) {
         m_FixtureManager->BeginRemovals();
     }
+    const bool top = m_routing == 0;
+    if (top) {
+        ++m_answer_round;
+    }
     ++m_routing;
     // The count is read again before every item.
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
+        if (top) {
+            m_answer_items_left = macro.GetCount() - i;
+        }
         Route(macro.GetItem(i));
+    }
+    if (top) {
+        m_answer_items_left = 0;
     }
     --m_routing;
     if (m_FixtureManager != nullptr) {

@@ -103,7 +103,10 @@ public:
     // Queues a copy for the GUI; any thread.
     void Send(const CCmdMacro& macro) override;
     void SendSingle(const CCmdItem& item) override;
-    // Writes the answer into the next slot of the GUI queue; any thread.
+    // Writes the answer into the next slot of the GUI queue; any thread. On
+    // the engine thread's staged list the answers to one macro that follow
+    // each other share a slot, in their order: a mirror's wave of requests
+    // is answered in as many slots as it had macros, not items.
     void SendAnswer(const CCmdItem& request, const CArg& answer) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
@@ -333,6 +336,10 @@ private:
         size_t used = 0;
         // Slots at the front that may keep an item from an earlier use.
         size_t kept = 0;
+        // The slot that the answers to the macro of that round fill while
+        // it is the last one; any other report takes the next slot.
+        size_t answers_slot = 0;
+        uint64_t answers_round = 0;
         // Drains in a row that needed fewer blocks than held.
         unsigned quiet = 0;
         // Pictures that the slots let go, kept for later reports
@@ -392,13 +399,14 @@ private:
         for (size_t i = 0; i < drained; ++i) {
             CCmdMacro& slot = side.Slot(i);
             handle(slot);
-            if (slot.GetCount() > c_slot_items_kept) {
+            if (slot.GetCount() > c_slot_items_kept || slot.GetCapacity() > c_slot_items_kept) {
                 slot.ReleaseStorage();
             } else {
                 slot.Reset(side.stock);
             }
         }
         side.used = 0;
+        side.answers_round = 0;
         return side.Trim(drained);
     }
     // Hands memory that the allocator keeps after frees back to the system:
@@ -422,6 +430,12 @@ private:
     // While a macro is routed, a change of the patch list is answered once,
     // at its end.
     int m_routing = 0;
+    // Counts the macros routed from the top, naming the one whose answers
+    // share a slot; with the items of that macro still to route, the
+    // current one included, as the room its answers may need (0 outside a
+    // macro: an answer then takes a slot of its own). Engine thread.
+    uint64_t m_answer_round = 0;
+    size_t m_answer_items_left = 0;
     bool m_patch_list_changed = false;
     size_t m_released_in_macro = 0;
     // Set after a macro removed at least this many fixtures: the patch's

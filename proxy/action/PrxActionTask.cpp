@@ -88,12 +88,13 @@ void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
 }
 
 void CPrxActionTask::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    if (item.GetCommand() == TCmdCommand::Notify) {
-        Ask(item, requests);
-    } else {
+    // Replies come by the ten thousand: no macro is made for them.
+    if (item.GetCommand() != TCmdCommand::Notify) {
         PrxActionTake<CPrxActionTask>(SPrxActionTaskRows::c_rows, *this, item);
+        return;
     }
+    CCmdMacro requests;
+    Ask(item, requests);
     if (requests.GetCount() != 0) {
         Send(std::move(requests));
     }

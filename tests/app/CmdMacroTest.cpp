@@ -335,6 +335,66 @@ TEST(CmdMacroStock, AnswersWrittenIntoSlotsReadBackAsBuiltFresh) {
     EXPECT_EQ(own.GetItem(0).GetRecepient(), request.GetRecepient());
 }
 
+// The answer to `request` as a fresh item: its path and return address,
+// `answer` as the first value and a fresh second one.
+CCmdItem FreshAnswer(const CCmdItem& request, const CArg& answer) {
+    CCmdItem wanted(request.GetRecepient(), request.GetCommand());
+    const int levels[CCmdItem::c_index_levels] = {request.GetIndex(),
+                                                  request.GetIndexSub(),
+                                                  request.GetIndexSubSub(),
+                                                  request.GetIndexSubSubSub(),
+                                                  request.GetIndexSubSubSubSub(),
+                                                  request.GetIndexSubSubSubSubSub(),
+                                                  request.GetIndexSubSubSubSubSubSub()};
+    for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+        wanted.SetIndex(level, levels[level]);
+    }
+    wanted.SetReturnAddress(request.GetReturnAddress());
+    wanted.SetArgument1(answer);
+    return wanted;
+}
+
+// A slot gathering a wave's answers writes later waves over the answers it
+// kept: whatever kinds they held, each reads back as built fresh, the count
+// is the new wave's, and plain items or a copy see only what was added.
+TEST(CmdMacroStock, AnswersGatheredInOneSlotReadBackAsBuiltFresh) {
+    const auto& kinds = Kinds();
+    CCmdMacro slot;
+    CCmdMacro::CStock stock;
+    for (unsigned round = 0; round < 4 * kinds.size(); ++round) {
+        const unsigned count = 1 + (round * 7) % 9;
+        std::vector<CCmdItem> wanted;
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned kind = (round + i * 3) % kinds.size();
+            CCmdItem request = kinds[(kind + 2) % kinds.size()](round + i);
+            request.SetIndexSubSub(static_cast<int>(i));
+            request.SetReturnAddress(CIpAddress("127.0.0.1:6454"));
+            const CArg answer = kinds[kind](round * 11 + i).GetArgument1();
+            wanted.push_back(FreshAnswer(request, answer));
+            slot.AddAnswer(request, answer, stock);
+        }
+        const std::string where = "round " + std::to_string(round);
+        ASSERT_EQ(slot.GetCount(), count) << where;
+        for (unsigned i = 0; i < count; ++i) {
+            ExpectSameItem(slot.GetItem(i), wanted[i], where + " answer " + std::to_string(i));
+        }
+        const CCmdMacro copy = slot;
+        ASSERT_EQ(copy.GetCount(), count) << where;
+        ExpectSameItem(copy.GetItem(count - 1), wanted.back(), where + " copy");
+        if (round % 3 == 0) {
+            // Plain items after a wave: only they are read.
+            slot.Reset(stock);
+            slot.Add(kinds[round % kinds.size()](round), stock);
+            slot.Add(kinds[(round + 4) % kinds.size()](round + 1));
+            ASSERT_EQ(slot.GetCount(), 2u) << where;
+            ExpectSameItem(slot.GetItem(1), kinds[(round + 4) % kinds.size()](round + 1), where + " plain");
+            EXPECT_EQ(slot.GetItem(2).GetRecepient(), TCmdRecepient::Unset) << where;
+        }
+        slot.Reset(stock);
+        EXPECT_EQ(slot.GetCount(), 0u) << where;
+    }
+}
+
 unsigned g_cmd_macro_pictures = 0;
 
 // Packed attribute values, a universe's levels and a plain number take

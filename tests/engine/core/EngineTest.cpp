@@ -1,5 +1,6 @@
 #include "base/RecipientRoutes.h"
 #include "engine/TestEngine.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/GuiHost.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
@@ -160,6 +161,57 @@ TEST(Engine, CommandStepsHandleEveryMacroQueuedMeanwhile) {
     handled += engine.RunCommandStep();
     EXPECT_EQ(handled, c_macros);
     EXPECT_EQ(engine.RunCommandStep(), 0u);
+}
+
+// The answers to one macro share a macro for the GUI, in the order of the
+// requests; a report between them and the next macro start another, and an
+// answer sent outside a command step still comes alone.
+TEST(Engine, ACommandStepGathersTheAnswersOfEachMacro) {
+    CTestEngine engine;
+    engine.GetActionManager()->Add(asUdp, -1, true);
+    DrainStartNotices(engine);
+    using SStep = std::pair<TCmdRecepient, TCmdCommand>;
+    const SStep count{TCmdRecepient::ActionManager, TCmdCommand::GetCount};
+    const SStep label{TCmdRecepient::Actionlist, TCmdCommand::GetLabel};
+    const SStep relabel{TCmdRecepient::Actionlist, TCmdCommand::SetLabel};
+    const SStep reported{TCmdRecepient::Actionlist, TCmdCommand::Notify};
+    const struct {
+        std::vector<std::vector<SStep>> sent;
+        std::vector<std::vector<SStep>> answered;
+    } cases[] = {
+        {{{count, label, count}, {label}, {count, count}}, {{count, label, count}, {label}, {count, count}}},
+        {{{count, relabel, label, count}}, {{count}, {reported}, {label, count}}},
+    };
+    for (const auto& example : cases) {
+        // Twice: the second time over the slots the first one left.
+        for (unsigned round = 0; round < 2; ++round) {
+            for (const auto& steps : example.sent) {
+                CCmdMacro macro;
+                for (const auto& [recipient, command] : steps) {
+                    CCmdItem item(recipient, command);
+                    item.SetIndex(0);
+                    item.SetArgument1(CArg("list " + std::to_string(round)));
+                    macro.Add(item);
+                }
+                engine.Receive(macro);
+            }
+            EXPECT_EQ(engine.RunCommandStep(), example.sent.size());
+            std::vector<std::vector<SStep>> answered;
+            engine.DrainToGui([&](const CCmdMacro& macro) {
+                answered.emplace_back();
+                for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                    answered.back().emplace_back(macro.GetItem(i).GetRecepient(), macro.GetItem(i).GetCommand());
+                }
+            });
+            EXPECT_EQ(answered, example.answered) << "round " << round;
+        }
+    }
+    const CCmdItem request(TCmdRecepient::ActionManager, TCmdCommand::GetCount);
+    engine.SendAnswer(request, CArg(1u));
+    engine.SendAnswer(request, CArg(2u));
+    std::vector<unsigned> alone;
+    engine.DrainToGui([&](const CCmdMacro& macro) { alone.push_back(macro.GetCount()); });
+    EXPECT_EQ(alone, (std::vector<unsigned>{1, 1}));
 }
 
 // Far more than the slots kept between drains, so that the queue grows by
