@@ -213,7 +213,15 @@ private:
         }
         void Reserve(size_t more) {
             const size_t wanted = m_more_used + (m_has_first || more == 0 ? more : more - 1);
-            if (wanted > m_more.capacity() && !(m_more.empty() && TakeSpare(wanted))) {
+            if (wanted <= m_more.capacity()) {
+                return;
+            }
+            // Answers kept from a smaller wave would keep the list from a
+            // block that a wave before let go.
+            if (m_more_used == 0) {
+                m_more.clear();
+            }
+            if (!(m_more.empty() && TakeSpare(wanted))) {
                 m_more.reserve(std::max(wanted, 2 * m_more.capacity()));
             }
         }
