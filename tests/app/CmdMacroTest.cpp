@@ -287,6 +287,25 @@ TEST(CmdMacroStock, ItemsOfEveryKindTakingTurnsOnSlotsReadBackAsAdded) {
     ExpectSameItem(slots[0].GetItem(1), kinds[2](2), "second item");
 }
 
+// The answer to `request` as a fresh item: its path and return address,
+// `answer` as the first value and a fresh second one.
+CCmdItem FreshAnswer(const CCmdItem& request, const CArg& answer) {
+    CCmdItem wanted(request.GetRecepient(), request.GetCommand());
+    const int levels[CCmdItem::c_index_levels] = {request.GetIndex(),
+                                                  request.GetIndexSub(),
+                                                  request.GetIndexSubSub(),
+                                                  request.GetIndexSubSubSub(),
+                                                  request.GetIndexSubSubSubSub(),
+                                                  request.GetIndexSubSubSubSubSub(),
+                                                  request.GetIndexSubSubSubSubSubSub()};
+    for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+        wanted.SetIndex(level, levels[level]);
+    }
+    wanted.SetReturnAddress(request.GetReturnAddress());
+    wanted.SetArgument1(answer);
+    return wanted;
+}
+
 // An answer written into a slot reads back as one built fresh from the
 // request's path and address and the answer, whatever the slot carried
 // before: every kind answers every other kind's request in turn.
@@ -305,19 +324,7 @@ TEST(CmdMacroStock, AnswersWrittenIntoSlotsReadBackAsBuiltFresh) {
         const CArg answer = kinds[kind](round + 2).GetArgument1();
         // Built fresh: a copy of the request cleared would keep the members
         // its values' types do not show.
-        CCmdItem wanted(request.GetRecepient(), request.GetCommand());
-        const int levels[CCmdItem::c_index_levels] = {request.GetIndex(),
-                                                      request.GetIndexSub(),
-                                                      request.GetIndexSubSub(),
-                                                      request.GetIndexSubSubSub(),
-                                                      request.GetIndexSubSubSubSub(),
-                                                      request.GetIndexSubSubSubSubSub(),
-                                                      request.GetIndexSubSubSubSubSubSub()};
-        for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
-            wanted.SetIndex(level, levels[level]);
-        }
-        wanted.SetReturnAddress(request.GetReturnAddress());
-        wanted.SetArgument1(answer);
+        const CCmdItem wanted = FreshAnswer(request, answer);
         slot.AddAnswer(request, answer, stock);
         ASSERT_EQ(slot.GetCount(), 1u);
         const std::string where = "round " + std::to_string(round) + " kind " + std::to_string(kind);
@@ -333,25 +340,6 @@ TEST(CmdMacroStock, AnswersWrittenIntoSlotsReadBackAsBuiltFresh) {
     EXPECT_EQ(own.GetItem(0).GetArgument1().GetUnsigned(), 3u);
     EXPECT_EQ(own.GetItem(0).GetArgument2().GetType(), arUnknown);
     EXPECT_EQ(own.GetItem(0).GetRecepient(), request.GetRecepient());
-}
-
-// The answer to `request` as a fresh item: its path and return address,
-// `answer` as the first value and a fresh second one.
-CCmdItem FreshAnswer(const CCmdItem& request, const CArg& answer) {
-    CCmdItem wanted(request.GetRecepient(), request.GetCommand());
-    const int levels[CCmdItem::c_index_levels] = {request.GetIndex(),
-                                                  request.GetIndexSub(),
-                                                  request.GetIndexSubSub(),
-                                                  request.GetIndexSubSubSub(),
-                                                  request.GetIndexSubSubSubSub(),
-                                                  request.GetIndexSubSubSubSubSub(),
-                                                  request.GetIndexSubSubSubSubSubSub()};
-    for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
-        wanted.SetIndex(level, levels[level]);
-    }
-    wanted.SetReturnAddress(request.GetReturnAddress());
-    wanted.SetArgument1(answer);
-    return wanted;
 }
 
 // A slot gathering a wave's answers writes later waves over the answers it
