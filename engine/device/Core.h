@@ -114,6 +114,8 @@ public:
     // A copy of the outgoing queue, head first.
     std::vector<CCoreCommand> GetOutgoingData() const;
     void AddToIncomingData(const CCoreCommand& reply);
+    // Link thread: queues the reply, then removes the command it answers.
+    void TakeReply(const CCoreCommand& reply);
     // Engine thread: parses every queued reply, or feeds it to the device
     // show model while a backup runs.
     void ReadIncomingData();
@@ -309,8 +311,7 @@ private:
     void RaiseDmxReceiving(bool receiving);
     CIpAddress GetDmxInputIdentifier(unsigned universe) const;
 
-    // Incoming before outgoing when both are needed; the link thread never
-    // holds both.
+    // Incoming before outgoing when both are needed.
     mutable std::mutex m_incoming_lock;
     mutable std::mutex m_outgoing_lock;
     std::deque<CCoreCommand> m_incoming;

@@ -114,6 +114,14 @@ void CCore::ReadIncomingData() {
     }
 }
 
+void CCore::TakeReply(const CCoreCommand& reply) {
+    // A reader that finds the queue drained must find every answer waiting,
+    // so the reply is queued before its command leaves, under one lock.
+    std::lock_guard<std::mutex> lock(m_incoming_lock);
+    m_incoming.push_back(reply);
+    RemoveFirstCommandIfMatchesReply(reply);
+}
+
 bool CCore::IsAcknowledgedBy(const CCoreCommand& head, const CCoreCommand& reply) const {
     if (head.type != reply.type || head.index1 != reply.index1) {
         return false;
@@ -217,8 +225,7 @@ void CCore::Execute() {
             packet->address.host == device.host && packet->address.port == device.port) {
             CCoreCommand reply;
             if (reply.FromDatagram(packet->data, static_cast<std::size_t>(packet->len))) {
-                RemoveFirstCommandIfMatchesReply(reply);
-                AddToIncomingData(reply);
+                TakeReply(reply);
             }
         }
         Write(m_socket);
