@@ -61,6 +61,9 @@ public:
     // Over any item it is that answer built afresh (CArg::AssignFresh),
     // the item's text blocks and pixels reused.
     void SetAnswer(const CCmdItem& request, const CArg& answer);
+    // Becomes the answer to itself: `answer` as the first value and a fresh
+    // second one, the path and address kept.
+    void TakeAnswer(const CArg& answer);
 
     // Carried along only; nothing reads it.
     CIpAddress GetReturnAddress() const { return m_return_address; }

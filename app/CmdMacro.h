@@ -62,6 +62,13 @@ public:
     // reference lasts until the macro changes.
     const CCmdItem& GetItem(unsigned index) const { return index < GetCount() ? m_items[index] : EmptyItem(); }
     bool GetUndoable() const { return !m_undo_items.empty(); }
+    // The item at `index` becomes the answer to itself (CCmdItem::TakeAnswer);
+    // beyond the end nothing changes.
+    void TakeAnswer(unsigned index, const CArg& answer) {
+        if (index < GetCount()) {
+            m_items.At(index).TakeAnswer(answer);
+        }
+    }
 
     // Empties both lists; their storage stays for the next use.
     void Reset() {
@@ -250,6 +257,7 @@ private:
         unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more_used) : 0; }
         size_t GetCapacity() const { return m_more.capacity(); }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
+        CCmdItem& At(unsigned index) { return index == 0 ? *m_first : m_more[index - 1]; }
         // Exchanges the content with a plain list, each keeping its order.
         void Swap(std::vector<CCmdItem>& plain) {
             std::vector<CCmdItem> mine;

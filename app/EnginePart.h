@@ -24,7 +24,9 @@ public:
     // straight to the root of their chain, so only a root overrides it; the
     // root without a parent builds the macro and sends it, while the
     // engine's root writes the answer straight into a queue slot, as a
-    // mirrored show asks for every field at once.
+    // mirrored show asks for every field at once, or over the request
+    // itself: a part reads nothing of a request but its path once it has
+    // answered it.
     virtual void SendAnswer(const CCmdItem& request, const CArg& answer);
     // Marks this part stale, then passes the item on unchanged.
     virtual void NotifyUpwards(const CCmdItem& item);

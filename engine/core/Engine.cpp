@@ -514,6 +514,9 @@ CEngine::SQueueSide* CEngine::Staging() {
 // The engine thread's staged list needs no lock; every other fill takes it.
 template <class TFill> void CEngine::Fill(SQueue& queue, TFill&& fill) {
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
+        if (m_in_place != nullptr) {
+            LeaveInPlace();
+        }
         fill(*staging);
         return;
     }
@@ -598,6 +601,9 @@ void CEngine::SendSingle(const CCmdItem& item) {
 
 void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
     SQueueSide* staging = Staging();
+    if (staging != nullptr && m_in_place != nullptr && TakeInPlace(request, answer)) {
+        return;
+    }
     if (staging == nullptr || m_answer_items_left == 0) {
         // A drained slot is empty already.
         Fill(m_to_gui, [&](SQueueSide& side) { side.Next().AddAnswer(request, answer, side.stock); });
@@ -615,6 +621,63 @@ void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
     staging->Next().AddAnswer(request, answer, staging->stock);
     staging->answers_slot = staging->used - 1;
     staging->answers_round = m_answer_round;
+}
+
+void CEngine::BeginInPlace(CCmdMacro& macro) {
+    m_in_place = nullptr;
+    if (Staging() == nullptr || macro.GetCount() < 2 || macro.GetUndoable()) {
+        return;
+    }
+    m_in_place = &macro;
+    m_in_place_item = 0;
+    m_in_place_answered = false;
+}
+
+bool CEngine::TakeInPlace(const CCmdItem& request, const CArg& answer) {
+    // A picture would stay with the request's block; it takes the stock's
+    // road. An answer made of the request's own values is copied first.
+    const bool own = &answer == &request.GetArgument1() || &answer == &request.GetArgument2();
+    if (!m_in_place_answered && &request == &m_in_place->GetItem(m_in_place_item) && !own &&
+        answer.GetImage().GetSize() == 0) {
+        m_in_place->TakeAnswer(m_in_place_item, answer);
+        m_in_place_answered = true;
+        return true;
+    }
+    LeaveInPlace();
+    return false;
+}
+
+void CEngine::EndInPlaceItem() {
+    if (!m_in_place_answered) {
+        LeaveInPlace();
+        return;
+    }
+    m_in_place_answered = false;
+    ++m_in_place_item;
+}
+
+void CEngine::EndInPlace() {
+    if (m_in_place == nullptr) {
+        return;
+    }
+    SQueueSide& staging = m_staging;
+    CCmdMacro& slot = staging.Next();
+    // The slot's storage goes to the request's queue, which lets it go as
+    // it lets a drained wave go.
+    slot.Release(staging.stock);
+    std::swap(slot, *m_in_place);
+    m_in_place = nullptr;
+}
+
+void CEngine::LeaveInPlace() {
+    CCmdMacro& macro = *m_in_place;
+    m_in_place = nullptr;
+    const unsigned answered = m_in_place_item + (m_in_place_answered ? 1 : 0);
+    m_in_place_answered = false;
+    for (unsigned i = 0; i < answered; ++i) {
+        const CCmdItem& item = macro.GetItem(i);
+        SendAnswer(item, item.GetArgument1());
+    }
 }
 
 void CEngine::Receive(const CCmdMacro& macro) {
@@ -680,6 +743,7 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
     const bool top = m_routing == 0;
     if (top) {
         ++m_answer_round;
+        BeginInPlace(macro);
     }
     ++m_routing;
     // The count is read again before every item.
@@ -688,9 +752,13 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
             m_answer_items_left = macro.GetCount() - i;
         }
         Route(macro.GetItem(i));
+        if (top && m_in_place != nullptr) {
+            EndInPlaceItem();
+        }
     }
     if (top) {
         m_answer_items_left = 0;
+        EndInPlace();
     }
     --m_routing;
     if (m_FixtureManager != nullptr) {

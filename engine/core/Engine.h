@@ -106,7 +106,9 @@ public:
     // Writes the answer into the next slot of the GUI queue; any thread. On
     // the engine thread's staged list the answers to one macro that follow
     // each other share a slot, in their order: a mirror's wave of requests
-    // is answered in as many slots as it had macros, not items.
+    // is answered in as many slots as it had macros, not items. A large
+    // macro whose every item takes one answer, with nothing else sent
+    // meanwhile, carries its answers itself (BeginInPlace).
     void SendAnswer(const CCmdItem& request, const CArg& answer) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
@@ -436,6 +438,30 @@ private:
     // macro: an answer then takes a slot of its own). Engine thread.
     uint64_t m_answer_round = 0;
     size_t m_answer_items_left = 0;
+
+    // A wave of requests answered over its own items and handed to the GUI
+    // whole once routed, instead of being copied into a second list as
+    // large: half the memory a mirrored show moves. Engine thread, top
+    // macros of more than one item only: a lone answer is written over a
+    // slot's kept item as cheaply.
+    void BeginInPlace(CCmdMacro& macro);
+    // After the routing of the current item: its answer is written over
+    // it; without one the macro leaves the mode.
+    void EndInPlaceItem();
+    // The macro still in the mode goes to the staged list as it is.
+    void EndInPlace();
+    // True when `answer` answers the current item, its first; otherwise
+    // the macro leaves the mode first.
+    bool TakeInPlace(const CCmdItem& request, const CArg& answer);
+    // What went in place so far is answered the usual way, in its order,
+    // before anything else is sent; the rest of the macro is routed so.
+    void LeaveInPlace();
+    // The macro answered in place, null outside the mode; its items before
+    // the current one hold their answers, and the current one once
+    // answered.
+    CCmdMacro* m_in_place = nullptr;
+    unsigned m_in_place_item = 0;
+    bool m_in_place_answered = false;
     bool m_patch_list_changed = false;
     size_t m_released_in_macro = 0;
     // Set after a macro removed at least this many fixtures: the patch's

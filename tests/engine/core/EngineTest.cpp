@@ -1,6 +1,7 @@
 #include "base/RecipientRoutes.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/GuiHost.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
@@ -212,6 +213,87 @@ TEST(Engine, ACommandStepGathersTheAnswersOfEachMacro) {
     std::vector<unsigned> alone;
     engine.DrainToGui([&](const CCmdMacro& macro) { alone.push_back(macro.GetCount()); });
     EXPECT_EQ(alone, (std::vector<unsigned>{1, 1}));
+}
+
+// A wave of more requests than a slot keeps comes back with each answer in
+// the order of its request, its path kept and the request's arguments
+// gone: answered over its own items, or, once an item takes no answer or a
+// report comes amid the wave, with the answers before it ahead of the rest.
+TEST(Engine, AWaveOfRequestsComesBackAsItsAnswersInOrder) {
+    CTestEngine engine;
+    CActionlist* list = engine.GetActionManager()->Add(asUdp, -1, true);
+    for (unsigned a = 0; a < 3; ++a) {
+        list->Add(tstUnknown, -1, true);
+    }
+    DrainStartNotices(engine);
+    constexpr unsigned c_wave = 100;
+    struct SOdd {
+        unsigned position;
+        TCmdCommand command;
+        int list;
+    };
+    const struct {
+        std::vector<SOdd> odd;
+        std::vector<unsigned> answered;
+    } cases[] = {
+        {{}, {c_wave}},
+        {{{80, TCmdCommand::GetLabel, 5}}, {c_wave - 1}},
+        {{{70, TCmdCommand::SetLabel, 0}}, {70, 1, c_wave - 71}},
+        {{{0, TCmdCommand::GetLabel, 5}, {99, TCmdCommand::GetLabel, 5}}, {c_wave - 2}},
+    };
+    for (const auto& example : cases) {
+        // Twice: the second time over the slots the first one left.
+        for (unsigned round = 0; round < 2; ++round) {
+            CCmdMacro wave;
+            std::vector<bool> unanswered(c_wave, false);
+            for (unsigned i = 0; i < c_wave; ++i) {
+                CCmdItem item(TCmdRecepient::Actionlist, i % 2 == 0 ? TCmdCommand::GetLabel : TCmdCommand::GetCount);
+                item.SetIndex(0);
+                item.SetIndexSub(static_cast<int>(i));
+                for (const SOdd& odd : example.odd) {
+                    if (odd.position == i) {
+                        item.SetCommand(odd.command);
+                        item.SetIndex(odd.list);
+                        unanswered[i] = true;
+                    }
+                }
+                item.SetArgument1(CArg("wave " + std::to_string(round)));
+                item.SetArgument2(CArg(7u));
+                wave.Add(item);
+            }
+            engine.Receive(std::move(wave));
+            unsigned relabelled = c_wave;
+            for (const SOdd& odd : example.odd) {
+                relabelled = odd.command == TCmdCommand::SetLabel ? odd.position : relabelled;
+            }
+            const std::string before = engine.GetActionManager()->GetItem(0u)->GetLabel();
+            EXPECT_EQ(engine.RunCommandStep(), 1u);
+            const std::string after = engine.GetActionManager()->GetItem(0u)->GetLabel();
+            std::vector<unsigned> answered;
+            unsigned next = 0;
+            engine.DrainToGui([&](const CCmdMacro& macro) {
+                answered.push_back(macro.GetCount());
+                for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                    const CCmdItem& item = macro.GetItem(i);
+                    if (item.GetCommand() == TCmdCommand::Notify) {
+                        continue;
+                    }
+                    while (next < c_wave && unanswered[next]) {
+                        ++next;
+                    }
+                    ASSERT_EQ(item.GetIndexSub(), static_cast<int>(next));
+                    ++next;
+                    if (item.GetCommand() == TCmdCommand::GetLabel) {
+                        EXPECT_EQ(item.GetArgument1().GetString(), next <= relabelled ? before : after);
+                    } else {
+                        EXPECT_EQ(item.GetArgument1().GetUnsigned(), 3u);
+                    }
+                    EXPECT_EQ(item.GetArgument2().GetType(), arUnknown);
+                }
+            });
+            EXPECT_EQ(answered, example.answered) << "round " << round;
+        }
+    }
 }
 
 // Far more than the slots kept between drains, so that the queue grows by
