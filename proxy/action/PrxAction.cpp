@@ -4,6 +4,7 @@
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionlist.h"
+#include "proxy/action/PrxMirrorSpares.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCue.h"
 
@@ -100,6 +101,27 @@ struct SPrxActionRows {
     };
 };
 
+namespace {
+
+// A large show's action mirrors at most.
+constexpr size_t c_kept_action_bytes = size_t{8} << 20;
+
+CPrxMirrorSpares& PrxActionSpares() {
+    static thread_local CPrxMirrorSpares spares(sizeof(CPrxAction),
+                                                static_cast<unsigned>(c_kept_action_bytes / sizeof(CPrxAction)), true);
+    return spares;
+}
+
+} // namespace
+
+void* CPrxAction::operator new(size_t size) {
+    return PrxActionSpares().Take(size);
+}
+
+void CPrxAction::operator delete(void* block, size_t size) {
+    PrxActionSpares().Give(block, size);
+}
+
 CPrxAction::CPrxAction(CPrxActionlist* actionlist) : m_actionlist(actionlist) {}
 
 CPrxAction::CPrxAction(CPrxCue* cue) : m_cue(cue) {}
@@ -145,11 +167,19 @@ void CPrxAction::InitializeCommand(CCmdItem& item) const {
     item.SetIndexSub(GetIndex());
 }
 
-void CPrxAction::Send(CCmdMacro macro) const {
+void CPrxAction::Send(const CCmdMacro& macro) const {
+    if (m_actionlist != nullptr) {
+        m_actionlist->Send(macro);
+    } else if (m_cue != nullptr) {
+        m_cue->Send(macro);
+    }
+}
+
+void CPrxAction::Send(CCmdMacro&& macro) const {
     if (m_actionlist != nullptr) {
         m_actionlist->Send(std::move(macro));
     } else if (m_cue != nullptr) {
-        m_cue->Send(std::move(macro));
+        m_cue->Send(macro);
     }
 }
 

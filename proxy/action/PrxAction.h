@@ -34,6 +34,11 @@ public:
     ~CPrxAction() override;
     CPrxAction(const CPrxAction&) = delete;
     CPrxAction& operator=(const CPrxAction&) = delete;
+    // Storage kept per thread for the next action mirrors
+    // (CPrxMirrorSpares): a show's mirror makes and deletes them by the
+    // thousand.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     CPrxActionlist* GetActionlist() const { return m_actionlist; }
     CPrxCue* GetCue() const { return m_cue; }
@@ -53,8 +58,10 @@ public:
 
     // Its recipient (130 or 147) and its owner's path.
     void InitializeCommand(CCmdItem& item) const;
-    // Through its actionlist or cue; nothing without one.
-    void Send(CCmdMacro macro) const;
+    // Through its actionlist or cue; nothing without one. A macro handed
+    // over by reference is copied on the way, a moved one taken over.
+    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro&& macro) const;
 
     // 130 and 147 to the action itself, 131 and 148 to the task at
     // `IndexSubSub`; anything else, or a task past the end, is dropped.

@@ -113,7 +113,13 @@ void CPrxActionManager::RemoveDirect(const CPrxActionlist* actionlist) {
     Notify(ncList);
 }
 
-void CPrxActionManager::Send(CCmdMacro macro) const {
+void CPrxActionManager::Send(const CCmdMacro& macro) const {
+    if (m_root != nullptr && macro.GetCount() != 0) {
+        m_root->SendToEngine(macro);
+    }
+}
+
+void CPrxActionManager::Send(CCmdMacro&& macro) const {
     if (m_root != nullptr && macro.GetCount() != 0) {
         m_root->SendToEngine(std::move(macro));
     }

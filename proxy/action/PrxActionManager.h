@@ -42,7 +42,9 @@ public:
     // Takes the list out and deletes it, telling 3; nothing for a stranger.
     void RemoveDirect(const CPrxActionlist* actionlist);
     // To the engine through the root; nothing without one or without items.
-    void Send(CCmdMacro macro) const;
+    // A macro handed over by reference is copied, a moved one taken over.
+    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro&& macro) const;
 
     // Asks for a list of that source at `position`, undone by removing the
     // place it lands on (`position` inside the list, else the end). Nothing

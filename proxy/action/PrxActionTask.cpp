@@ -11,6 +11,7 @@
 #include "engine/network/BaseUniverseManager.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/action/PrxActionRows.h"
+#include "proxy/action/PrxMirrorSpares.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 
 #include <iterator>
@@ -49,7 +50,24 @@ bool PrxActionTaskHasNetwork(const CArg& value) {
     return (value.GetIp().GetIp() >> 24) != 0;
 }
 
+// A large show's task mirrors at most.
+constexpr size_t c_kept_task_bytes = size_t{8} << 20;
+
+CPrxMirrorSpares& PrxActionTaskSpares() {
+    static thread_local CPrxMirrorSpares spares(
+        sizeof(CPrxActionTask), static_cast<unsigned>(c_kept_task_bytes / sizeof(CPrxActionTask)), true);
+    return spares;
+}
+
 } // namespace
+
+void* CPrxActionTask::operator new(size_t size) {
+    return PrxActionTaskSpares().Take(size);
+}
+
+void CPrxActionTask::operator delete(void* block, size_t size) {
+    PrxActionTaskSpares().Give(block, size);
+}
 
 CPrxActionTask::CPrxActionTask(CPrxAction* action, TCmdRecepient recipient)
     : CBaseActionTask(attUnknown), m_action(action), m_recipient(recipient) {}
@@ -70,7 +88,13 @@ void CPrxActionTask::InitializeCommand(CCmdItem& item) const {
     item.SetIndexSubSub(GetIndex());
 }
 
-void CPrxActionTask::Send(CCmdMacro macro) const {
+void CPrxActionTask::Send(const CCmdMacro& macro) const {
+    if (m_action != nullptr) {
+        m_action->Send(macro);
+    }
+}
+
+void CPrxActionTask::Send(CCmdMacro&& macro) const {
     if (m_action != nullptr) {
         m_action->Send(std::move(macro));
     }

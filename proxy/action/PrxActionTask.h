@@ -4,6 +4,8 @@
 #include "app/Subject.h"
 #include "engine/action/BaseActionTask.h"
 
+#include <cstddef>
+
 class CCmdMacro;
 class CPrxAction;
 
@@ -20,6 +22,10 @@ public:
     ~CPrxActionTask() override;
     CPrxActionTask(const CPrxActionTask&) = delete;
     CPrxActionTask& operator=(const CPrxActionTask&) = delete;
+    // Storage kept per thread for the next task mirrors (CPrxMirrorSpares):
+    // a show's mirror makes and deletes them by the ten thousand.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     CPrxAction* GetAction() const { return m_action; }
     TCmdRecepient GetRecipient() const { return m_recipient; }
@@ -27,8 +33,10 @@ public:
     int GetIndex() const;
     // Its recipient with its action's path and its own position.
     void InitializeCommand(CCmdItem& item) const;
-    // Through the action; nothing without one.
-    void Send(CCmdMacro macro) const;
+    // Through the action; nothing without one. A macro handed over by
+    // reference is copied on the way, a moved one taken over.
+    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro&& macro) const;
 
     // A change report asks for what its code names (4 and 6 nothing); a
     // reply is converted to its field's type, stored and its code told when

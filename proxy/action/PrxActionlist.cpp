@@ -113,7 +113,13 @@ bool CPrxActionlist::GetValidIdentifier() const {
     }
 }
 
-void CPrxActionlist::Send(CCmdMacro macro) const {
+void CPrxActionlist::Send(const CCmdMacro& macro) const {
+    if (m_manager != nullptr) {
+        m_manager->Send(macro);
+    }
+}
+
+void CPrxActionlist::Send(CCmdMacro&& macro) const {
     if (m_manager != nullptr) {
         m_manager->Send(std::move(macro));
     }

@@ -46,8 +46,10 @@ public:
     // Whether the identifier suits the source.
     bool GetValidIdentifier() const;
 
-    // Through the manager; nothing without one.
-    void Send(CCmdMacro macro) const;
+    // Through the manager; nothing without one. A macro handed over by
+    // reference is copied on the way, a moved one taken over.
+    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro&& macro) const;
     // 129 to the list itself; 130 to 132 to the action at `IndexSub`;
     // anything else, or an action past the end, is dropped.
     void Receive(const CCmdItem& item);
