@@ -1,6 +1,7 @@
 #include "proxy/action/PrxAction.h"
 
 #include "app/CmdMacro.h"
+#include "base/Prefetch.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionlist.h"
@@ -192,7 +193,13 @@ void CPrxAction::Receive(const CCmdItem& item) {
     case TCmdRecepient::ActionTask:
     case TCmdRecepient::CueActionTask:
         if (item.GetIndexSubSub() >= 0) {
-            if (CPrxActionTask* task = GetItem(static_cast<unsigned>(item.GetIndexSubSub()))) {
+            const auto index = static_cast<unsigned>(item.GetIndexSubSub());
+            if (CPrxActionTask* task = GetItem(index)) {
+                // Replies come task after task: the next is fetched while
+                // this one takes its own.
+                if (const CPrxActionTask* next = GetItem(index + 1)) {
+                    PrefetchRange(next, sizeof(CPrxActionTask));
+                }
                 task->Receive(item);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "app/CmdMacro.h"
 #include "base/IpAddress.h"
+#include "base/Prefetch.h"
 #include "base/Timecode.h"
 #include "engine/input/BaseMidiManager.h"
 #include "proxy/SubjectList.h"
@@ -133,7 +134,13 @@ void CPrxActionlist::Receive(const CCmdItem& item) {
     case TCmdRecepient::Action:
     case TCmdRecepient::ActionTask:
         if (item.GetIndexSub() >= 0) {
-            if (CPrxAction* action = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+            const auto index = static_cast<unsigned>(item.GetIndexSub());
+            if (CPrxAction* action = GetItem(index)) {
+                // Replies come action after action: the next is fetched
+                // while this one takes its own.
+                if (const CPrxAction* next = GetItem(index + 1)) {
+                    PrefetchRange(next, sizeof(CPrxAction));
+                }
                 action->Receive(item);
             }
         }

@@ -1,5 +1,7 @@
 #include "proxy/action/PrxMirrorSpares.h"
 
+#include "base/Prefetch.h"
+
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,6 +42,11 @@ void* CPrxMirrorSpares::Take(size_t size) {
     PRX_SPARES_UNPOISON(block, m_size);
     m_head = block->next;
     --m_count;
+    // The next mirror made takes the next block: fetched while this one is
+    // being built, as kept blocks have long left the cache.
+    if (m_head != nullptr) {
+        PrefetchRange(m_head, m_size);
+    }
     return block;
 }
 
