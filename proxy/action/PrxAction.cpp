@@ -102,25 +102,12 @@ struct SPrxActionRows {
     };
 };
 
-namespace {
-
-// A large show's action mirrors at most.
-constexpr size_t c_kept_action_bytes = size_t{8} << 20;
-
-CPrxMirrorSpares& PrxActionSpares() {
-    static thread_local CPrxMirrorSpares spares(sizeof(CPrxAction),
-                                                static_cast<unsigned>(c_kept_action_bytes / sizeof(CPrxAction)), true);
-    return spares;
-}
-
-} // namespace
-
 void* CPrxAction::operator new(size_t size) {
-    return PrxActionSpares().Take(size);
+    return CPrxMirrorSpares::Of<CPrxAction>().Take(size);
 }
 
 void CPrxAction::operator delete(void* block, size_t size) {
-    PrxActionSpares().Give(block, size);
+    CPrxMirrorSpares::Of<CPrxAction>().Give(block, size);
 }
 
 CPrxAction::CPrxAction(CPrxActionlist* actionlist) : m_actionlist(actionlist) {}

@@ -50,23 +50,14 @@ bool PrxActionTaskHasNetwork(const CArg& value) {
     return (value.GetIp().GetIp() >> 24) != 0;
 }
 
-// A large show's task mirrors at most.
-constexpr size_t c_kept_task_bytes = size_t{8} << 20;
-
-CPrxMirrorSpares& PrxActionTaskSpares() {
-    static thread_local CPrxMirrorSpares spares(
-        sizeof(CPrxActionTask), static_cast<unsigned>(c_kept_task_bytes / sizeof(CPrxActionTask)), true);
-    return spares;
-}
-
 } // namespace
 
 void* CPrxActionTask::operator new(size_t size) {
-    return PrxActionTaskSpares().Take(size);
+    return CPrxMirrorSpares::Of<CPrxActionTask>().Take(size);
 }
 
 void CPrxActionTask::operator delete(void* block, size_t size) {
-    PrxActionTaskSpares().Give(block, size);
+    CPrxMirrorSpares::Of<CPrxActionTask>().Give(block, size);
 }
 
 CPrxActionTask::CPrxActionTask(CPrxAction* action, TCmdRecepient recipient)

@@ -28,6 +28,14 @@ public:
     void Give(void* block, size_t size);
     unsigned GetCount() const { return m_count; }
 
+    // A large show's mirrors of one class at most, in bytes.
+    static constexpr size_t c_kept_bytes = size_t{8} << 20;
+    // The calling thread's own spares of mirror class T.
+    template <class T> static CPrxMirrorSpares& Of() {
+        static thread_local CPrxMirrorSpares spares(sizeof(T), static_cast<unsigned>(c_kept_bytes / sizeof(T)), true);
+        return spares;
+    }
+
 private:
     struct SLink {
         SLink* next;
