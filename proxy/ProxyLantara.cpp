@@ -1,5 +1,6 @@
 #include "proxy/ProxyLantara.h"
 
+#include "app/CmdMacro.h"
 #include "base/RecipientRoutes.h"
 #include "proxy/ProxyHost.h"
 #include "proxy/action/PrxActionManager.h"
@@ -60,11 +61,17 @@ namespace {
 // Hands an item to one mirror; the name is the trace's.
 using TProxyDeliver = void (*)(CProxyLantara& root, const CCmdItem& item, const char* name);
 
+// Hands one mirror the items from `first` on, as many in a row as it takes;
+// the position after the last one handed over.
+using TProxyDeliverRun = unsigned (*)(CProxyLantara& root, const CCmdMacro& macro, unsigned first);
+
 // One mirror and the owner, as the shared route table names it, whose kinds
-// it receives.
+// it receives; a mirror that takes replies by the hundred thousand takes a
+// run of them at once, unless each is traced.
 struct SProxyRoute {
     TRecipientOwner owner = TRecipientOwner::None;
     TProxyDeliver deliver = nullptr;
+    TProxyDeliverRun run = nullptr;
 };
 
 // To the mirror a getter of the root returns; a null mirror is skipped.
@@ -73,6 +80,21 @@ template <auto Getter> void ProxyDeliver(CProxyLantara& root, const CCmdItem& it
         CProxyLantara::Trace("route", name);
         mirror->Receive(item);
     }
+}
+
+// To the mirror a getter of the root returns, at least the first item; a null
+// mirror skips it.
+template <auto Getter> unsigned ProxyDeliverRun(CProxyLantara& root, const CCmdMacro& macro, unsigned first) {
+    auto* mirror = (root.*Getter)();
+    if (mirror == nullptr) {
+        return first + 1;
+    }
+    const unsigned end = mirror->Receive(macro, first);
+    if (end > first) {
+        return end;
+    }
+    mirror->Receive(macro.GetItem(first));
+    return first + 1;
 }
 
 constexpr auto ProxyRoutes() {
@@ -105,7 +127,7 @@ constexpr auto ProxyRoutes() {
         SProxyRoute{O::DashboardBankFader, &ProxyDeliver<&C::GetDashboardBankFader>},
         SProxyRoute{O::DashboardBankButton, &ProxyDeliver<&C::GetDashboardBankButton>},
         SProxyRoute{O::DashboardTempo, &ProxyDeliver<&C::GetDashboardTempo>},
-        SProxyRoute{O::ActionManager, &ProxyDeliver<&C::GetActionManager>},
+        SProxyRoute{O::ActionManager, &ProxyDeliver<&C::GetActionManager>, &ProxyDeliverRun<&C::GetActionManager>},
         SProxyRoute{O::PaletteManager, &ProxyDeliver<&C::GetPaletteManager>},
         SProxyRoute{O::SelectionPalette, &ProxyDeliver<&C::GetSelectionPalette>},
         SProxyRoute{O::SelectionGroup, &ProxyDeliver<&C::GetSelectionGroup>},
@@ -189,16 +211,21 @@ CProxyLantara::~CProxyLantara() {
 
 void CProxyLantara::SendToProxy(const CCmdMacro& macro) {
     ++m_macros_received;
-    for (unsigned i = 0; i < macro.GetCount(); ++i) {
+    for (unsigned i = 0; i < macro.GetCount();) {
         const CCmdItem& item = macro.GetItem(i);
         const uint8_t route = RecipientIndexRow(c_proxy_route_index, item.GetRecepient());
         if (route < c_proxy_routes.size()) {
             const SProxyRoute& row = c_proxy_routes[route];
+            if (row.run != nullptr && i_trace == nullptr) {
+                i = row.run(*this, macro, i);
+                continue;
+            }
             row.deliver(*this, item, RecipientOwnerName(row.owner));
         } else if (route == SRecipientIndex::c_root) {
             Trace("route", RecipientOwnerName(TRecipientOwner::Engine));
             Process(item);
         }
+        ++i;
     }
 }
 

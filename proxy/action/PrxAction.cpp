@@ -219,6 +219,10 @@ unsigned CPrxAction::AskedForAll() {
     return static_cast<unsigned>(std::size(SPrxActionRows::c_rows));
 }
 
+void CPrxAction::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
+    PrxActionAskAll<CPrxAction>(SPrxActionRows::c_rows, where, requests);
+}
+
 void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     const unsigned code = PrxActionCode(report);
     if (code != ncModified && code != ncRelease) {
@@ -243,19 +247,19 @@ void CPrxAction::Resize(const CCmdItem& item) {
     // A list's action takes the reply's path, by which it was reached, rather
     // than looking its position up again: a show's mirror asks for every
     // action's count at once.
-    CCmdItem report(GetTaskRecipient(), TCmdCommand::Notify);
+    CCmdItem where(GetTaskRecipient(), TCmdCommand::Notify);
     if (m_cue != nullptr) {
-        InitializeCommand(report);
-        report.SetRecepient(GetTaskRecipient());
+        InitializeCommand(where);
+        where.SetRecepient(GetTaskRecipient());
     } else {
-        report.SetIndex(item.GetIndex());
-        report.SetIndexSub(item.GetIndexSub());
+        where.SetIndex(item.GetIndex());
+        where.SetIndexSub(item.GetIndexSub());
     }
     CCmdMacro asked;
     asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
     for (unsigned i = 0; i < count; ++i) {
-        report.SetIndexSubSub(static_cast<int>(i));
-        m_tasks[i]->Ask(report, asked);
+        where.SetIndexSubSub(static_cast<int>(i));
+        CPrxActionTask::AskForAll(where, asked);
     }
     if (asked.GetCount() != 0) {
         Send(std::move(asked));

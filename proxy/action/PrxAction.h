@@ -66,11 +66,13 @@ public:
     // 130 and 147 to the action itself, 131 and 148 to the task at
     // `IndexSubSub`; anything else, or a task past the end, is dropped.
     void Receive(const CCmdItem& item);
-    // Adds what the change report `report` asks for (4 and 6 nothing), so
-    // that the actionlist's count reply asks for all its actions at once.
+    // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
     // The requests a code of no row adds: what a new mirror asks for.
     static unsigned AskedForAll();
+    // Adds those requests on the path of `where`, so that the actionlist's
+    // count reply asks for all its actions at once.
+    static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)

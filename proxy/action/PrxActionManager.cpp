@@ -1,6 +1,7 @@
 #include "proxy/action/PrxActionManager.h"
 
 #include "app/CmdMacro.h"
+#include "base/Prefetch.h"
 #include "proxy/Proxy.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxAction.h"
@@ -37,6 +38,54 @@ void CPrxActionManager::Receive(const CCmdItem& item) {
     }
 }
 
+unsigned CPrxActionManager::Receive(const CCmdMacro& macro, unsigned first) {
+    const unsigned count = macro.GetCount();
+    // The action the run's last item reached and its path; forgotten at an
+    // item for a list or the manager, which may remove actions.
+    CPrxAction* action = nullptr;
+    int list_at = -1;
+    int action_at = -1;
+    unsigned reshapes = m_reshapes;
+    unsigned i = first;
+    for (; i < count; ++i) {
+        const CCmdItem& item = macro.GetItem(i);
+        const TCmdRecepient recipient = item.GetRecepient();
+        if (recipient == TCmdRecepient::Action || recipient == TCmdRecepient::ActionTask) {
+            if (action == nullptr || item.GetIndex() != list_at || item.GetIndexSub() != action_at ||
+                reshapes != m_reshapes) {
+                list_at = item.GetIndex();
+                action_at = item.GetIndexSub();
+                reshapes = m_reshapes;
+                action = FindAction(list_at, action_at);
+            }
+            if (action != nullptr) {
+                action->Receive(item);
+            }
+        } else if (recipient == TCmdRecepient::ActionManager || recipient == TCmdRecepient::Actionlist) {
+            action = nullptr;
+            Receive(item);
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+CPrxAction* CPrxActionManager::FindAction(int list, int action) const {
+    const CPrxActionlist* actionlist = list >= 0 ? GetItem(static_cast<unsigned>(list)) : nullptr;
+    if (actionlist == nullptr || action < 0) {
+        return nullptr;
+    }
+    const auto index = static_cast<unsigned>(action);
+    CPrxAction* found = actionlist->GetItem(index);
+    // A run moves on to the next action: it is fetched while this one
+    // takes its items.
+    if (const CPrxAction* next = found != nullptr ? actionlist->GetItem(index + 1) : nullptr) {
+        PrefetchRange(next, sizeof(CPrxAction));
+    }
+    return found;
+}
+
 void CPrxActionManager::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
@@ -68,6 +117,9 @@ void CPrxActionManager::Process(const CCmdItem& item) {
 void CPrxActionManager::Resize(const CCmdItem& item) {
     const unsigned count = PrxActionCount(item);
     const bool changed = count != m_actionlists.GetCount();
+    if (m_actionlists.GetCount() > count) {
+        CountReshape();
+    }
     while (m_actionlists.GetCount() > count) {
         m_actionlists.RemoveAt(0);
     }
@@ -109,6 +161,7 @@ void CPrxActionManager::RemoveDirect(const CPrxActionlist* actionlist) {
     if (index < 0) {
         return;
     }
+    CountReshape();
     m_actionlists.RemoveAt(static_cast<size_t>(index));
     Notify(ncList);
 }

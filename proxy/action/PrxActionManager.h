@@ -31,6 +31,14 @@ public:
     // 128 to the manager itself, 129 to 131 to the actionlist at `Index`;
     // anything else, or a list past the end, is dropped.
     void Receive(const CCmdItem& item);
+    // Takes the items of `macro` from `first` on, each as Receive does, as
+    // long as they are for the action mirrors (128 to 131); returns the
+    // position after the last one taken. Replies come path after path: the
+    // action of a run of items on one path is looked up once.
+    unsigned Receive(const CCmdMacro& macro, unsigned first);
+    // Counts a change of which actionlists or actions there are; a run of
+    // items looks its action up again after one.
+    void CountReshape() { ++m_reshapes; }
 
     unsigned GetCount() const { return m_actionlists.GetCount(); }
     CPrxActionlist* GetItem(unsigned index) const { return m_actionlists.GetItem(index); }
@@ -73,9 +81,12 @@ public:
 private:
     void Process(const CCmdItem& item);
     void Resize(const CCmdItem& item);
+    // The action at `action` of the list at `list`; null beyond either end.
+    CPrxAction* FindAction(int list, int action) const;
     // Appends the re-add of the list at `position` with its settings.
     void AddRestore(CCmdMacro& macro, unsigned position) const;
 
     COwningList<CPrxActionlist> m_actionlists;
     CProxy* m_root;
+    unsigned m_reshapes = 0;
 };

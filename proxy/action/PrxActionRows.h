@@ -70,6 +70,32 @@ void PrxActionAsk(std::span<const SPrxActionRow<TMirror>> rows, unsigned code, c
     }
 }
 
+// Adds the path of `where` without arguments once with the get of every
+// row, as a report of no row asks: a count reply's new children ask for all
+// they hold. Written in place, as a copy of an item copies its values one
+// by one.
+template <class TMirror>
+void PrxActionAskAll(std::span<const SPrxActionRow<TMirror>> rows, const CCmdItem& where, CCmdMacro& requests) {
+    const TCmdRecepient recipient = where.GetRecepient();
+    int path[CCmdItem::c_index_levels] = {where.GetIndex(),
+                                          where.GetIndexSub(),
+                                          where.GetIndexSubSub(),
+                                          where.GetIndexSubSubSub(),
+                                          where.GetIndexSubSubSubSub(),
+                                          where.GetIndexSubSubSubSubSub(),
+                                          where.GetIndexSubSubSubSubSubSub()};
+    const CIpAddress address = where.GetReturnAddress();
+    for (const SPrxActionRow<TMirror>& row : rows) {
+        CCmdItem& request = requests.AddFresh();
+        request.SetRecepient(recipient);
+        request.SetCommand(row.get);
+        for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+            request.SetIndex(level, path[level]);
+        }
+        request.SetReturnAddress(address);
+    }
+}
+
 // Stores a reply through the row of its get and tells the row's code when
 // it changed; false when no row stores it.
 template <class TMirror>

@@ -95,6 +95,10 @@ unsigned CPrxActionTask::AskedForAll() {
     return static_cast<unsigned>(std::size(SPrxActionTaskRows::c_rows));
 }
 
+void CPrxActionTask::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
+    PrxActionAskAll<CPrxActionTask>(SPrxActionTaskRows::c_rows, where, requests);
+}
+
 void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     const unsigned code = PrxActionCode(report);
     if (code != ncModified && code != ncRelease) {

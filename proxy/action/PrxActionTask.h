@@ -42,11 +42,13 @@ public:
     // reply is converted to its field's type, stored and its code told when
     // it changed. Anything else, a digest included, is ignored.
     void Receive(const CCmdItem& item);
-    // Adds what the change report `report` asks for (4 and 6 nothing), so
-    // that the action's count reply asks for all its tasks at once.
+    // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
     // The requests a code of no row adds: what a new mirror asks for.
     static unsigned AskedForAll();
+    // Adds those requests on the path of `where`, so that the action's
+    // count reply asks for all its tasks at once.
+    static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;

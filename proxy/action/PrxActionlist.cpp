@@ -183,6 +183,9 @@ void CPrxActionlist::Process(const CCmdItem& item) {
 void CPrxActionlist::Resize(const CCmdItem& item) {
     const unsigned count = PrxActionCount(item);
     const bool changed = count != m_actions.GetCount();
+    if (m_actions.GetCount() > count && m_manager != nullptr) {
+        m_manager->CountReshape();
+    }
     while (m_actions.GetCount() > count) {
         m_actions.RemoveAt(0);
     }
@@ -190,13 +193,13 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
     while (m_actions.GetCount() < count) {
         m_actions.Add(std::make_unique<CPrxAction>(this));
     }
-    CCmdItem report(TCmdRecepient::Action, TCmdCommand::Notify);
-    report.SetIndex(GetIndex());
+    CCmdItem where(TCmdRecepient::Action, TCmdCommand::Notify);
+    where.SetIndex(GetIndex());
     CCmdMacro asked;
     asked.Reserve(static_cast<size_t>(count) * CPrxAction::AskedForAll());
     for (unsigned i = 0; i < count; ++i) {
-        report.SetIndexSub(static_cast<int>(i));
-        m_actions[i]->Ask(report, asked);
+        where.SetIndexSub(static_cast<int>(i));
+        CPrxAction::AskForAll(where, asked);
     }
     if (asked.GetCount() != 0) {
         Send(std::move(asked));
