@@ -46,6 +46,10 @@ unsigned CPrxActionManager::Receive(const CCmdMacro& macro, unsigned first) {
     int list_at = -1;
     int action_at = -1;
     unsigned reshapes = m_reshapes;
+    // The task the last item reached, if it was one of that action's; an
+    // item for the action itself may remove tasks.
+    CPrxActionTask* task = nullptr;
+    int task_at = -1;
     unsigned i = first;
     for (; i < count; ++i) {
         const CCmdItem& item = macro.GetItem(i);
@@ -57,9 +61,22 @@ unsigned CPrxActionManager::Receive(const CCmdMacro& macro, unsigned first) {
                 action_at = item.GetIndexSub();
                 reshapes = m_reshapes;
                 action = FindAction(list_at, action_at);
+                task = nullptr;
             }
-            if (action != nullptr) {
+            if (action == nullptr) {
+                continue;
+            }
+            if (recipient == TCmdRecepient::Action) {
+                task = nullptr;
                 action->Receive(item);
+                continue;
+            }
+            if (task == nullptr || item.GetIndexSubSub() != task_at) {
+                task_at = item.GetIndexSubSub();
+                task = FindTask(*action, task_at);
+            }
+            if (task != nullptr) {
+                task->Receive(item);
             }
         } else if (recipient == TCmdRecepient::ActionManager || recipient == TCmdRecepient::Actionlist) {
             action = nullptr;
@@ -82,6 +99,20 @@ CPrxAction* CPrxActionManager::FindAction(int list, int action) const {
     // takes its items.
     if (const CPrxAction* next = found != nullptr ? actionlist->GetItem(index + 1) : nullptr) {
         PrefetchRange(next, sizeof(CPrxAction));
+    }
+    return found;
+}
+
+CPrxActionTask* CPrxActionManager::FindTask(const CPrxAction& action, int task) {
+    if (task < 0) {
+        return nullptr;
+    }
+    const auto index = static_cast<unsigned>(task);
+    CPrxActionTask* found = action.GetItem(index);
+    // As with actions: the next task is fetched while this one takes its
+    // items.
+    if (const CPrxActionTask* next = found != nullptr ? action.GetItem(index + 1) : nullptr) {
+        PrefetchRange(next, sizeof(CPrxActionTask));
     }
     return found;
 }

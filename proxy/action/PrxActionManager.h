@@ -83,6 +83,8 @@ private:
     void Resize(const CCmdItem& item);
     // The action at `action` of the list at `list`; null beyond either end.
     CPrxAction* FindAction(int list, int action) const;
+    // The task at `task` of `action`; null beyond either end.
+    static CPrxActionTask* FindTask(const CPrxAction& action, int task);
     // Appends the re-add of the list at `position` with its settings.
     void AddRestore(CCmdMacro& macro, unsigned position) const;
 

@@ -328,34 +328,42 @@ TEST_F(PrxActionMirror, ItemsPastTheEndOrOfOtherKindsAreDropped) {
     EXPECT_TRUE(Sent().empty());
 }
 
-// A macro's run of items reaches, at each item, the action then at its
-// path: a count between items moves or removes the actions after it.
-TEST_F(PrxActionMirror, ARunOfItemsReachesTheActionAtEachItemsPath) {
+// A macro's run of items reaches, at each item, the action or task then at
+// its path: a count between items moves or removes those after it.
+TEST_F(PrxActionMirror, ARunOfItemsReachesTheMirrorAtEachItemsPath) {
     Build();
     CPrxAction* second = Action(1, 1);
     CPrxAction* third = Action(1, 2);
+    CPrxActionTask* kept = third->GetItem(1);
     const CCmdMacro macro = KitMacro({
         KitItem(R::Action, C::GetLabel, {1, 0}, CArg("removed")),
         KitItem(R::Action, C::GetLabel, {1, 2}, CArg("third")),
         KitItem(R::Actionlist, C::GetCount, {1}, CArg(2u)),
         KitItem(R::Action, C::GetLabel, {1, 0}, CArg("second")),
         KitItem(R::Action, C::GetLabel, {1, 2}, CArg("past the end")),
+        KitItem(R::ActionTask, C::ccGetFeature, {1, 1, 0}, CArg(2u)),
         KitItem(R::ActionTask, C::ccGetFeature, {1, 1, 1}, CArg(3u)),
+        KitItem(R::Action, C::GetCount, {1, 1}, CArg(1u)),
+        KitItem(R::ActionTask, C::ccGetFeature, {1, 1, 1}, CArg(4u)),
+        KitItem(R::ActionTask, C::GetFunction, {1, 1, 0}, CArg(5u)),
         KitItem(c_recipient_action_spare, C::GetLabel, {1, 1}, CArg("spare")),
         KitItem(R::Action, C::GetLabel, {1, 1}, CArg("after the run")),
     });
-    EXPECT_EQ(m_manager.Receive(macro, 0), 6u);
+    EXPECT_EQ(m_manager.Receive(macro, 0), 10u);
     ASSERT_EQ(List(1)->GetCount(), 2u);
     EXPECT_EQ(Action(1, 0), second);
     EXPECT_EQ(Action(1, 1), third);
     EXPECT_EQ(second->GetLabel(), "second");
     EXPECT_EQ(third->GetLabel(), "third");
-    EXPECT_EQ(third->GetItem(1)->GetFeature(), static_cast<TActionTaskFeature>(3));
+    ASSERT_EQ(third->GetCount(), 1u);
+    EXPECT_EQ(third->GetItem(0), kept);
+    EXPECT_EQ(kept->GetFeature(), static_cast<TActionTaskFeature>(3));
+    EXPECT_EQ(kept->GetFunction(), static_cast<TActionTaskFunction>(5));
     // A run starting at an item of another kind takes none.
-    EXPECT_EQ(m_manager.Receive(macro, 6), 6u);
-    EXPECT_EQ(m_manager.Receive(macro, 7), 8u);
+    EXPECT_EQ(m_manager.Receive(macro, 10), 10u);
+    EXPECT_EQ(m_manager.Receive(macro, 11), 12u);
     EXPECT_EQ(third->GetLabel(), "after the run");
-    EXPECT_EQ(m_manager.Receive(macro, 8), 8u);
+    EXPECT_EQ(m_manager.Receive(macro, 12), 12u);
 }
 
 TEST_F(PrxActionMirror, ACuesActionTakesItsItemsOnTheCuesPath) {
