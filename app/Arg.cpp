@@ -1112,8 +1112,12 @@ void CArg::AssignFresh(const CArg& other) {
         TakeNumbers(other);
         m_value = other.m_value;
     } else {
-        static const CArg fresh;
-        TakeNumbers(fresh);
+        m_number = 0.0f;
+        m_min = 0.0f;
+        m_max = 1.0f;
+        m_default = 0.5f;
+        m_kind = vkNone;
+        m_tail = false;
         m_value = SValue{};
     }
     // Most answers are numbers into a value without a block.
@@ -1125,6 +1129,23 @@ void CArg::AssignFresh(const CArg& other) {
         // The block stays, its members that the type leaves out emptied.
         EmptyRareBut(copied);
     }
+}
+
+void CArg::BecomeFresh() {
+    if (m_rare) {
+        // The block's members are emptied as AssignFresh empties them.
+        static const CArg fresh;
+        AssignFresh(fresh);
+        return;
+    }
+    m_type = arUnknown;
+    m_number = 0.0f;
+    m_min = 0.0f;
+    m_max = 1.0f;
+    m_default = 0.5f;
+    m_kind = vkNone;
+    m_tail = false;
+    m_value = SValue{};
 }
 
 void CArg::EmptyRareBut(uint8_t copied) {

@@ -118,6 +118,9 @@ public:
     // like it reuses the text block and the pixels held, so that a reused
     // queue slot refilled with values of any type makes no block.
     void AssignFresh(const CArg& other);
+    // AssignFresh of a default value, without reading one: an answer's
+    // unused second value is made fresh once per answer.
+    void BecomeFresh();
 
     // Set the type and the value; every other member keeps what it held. A
     // colour replaces the first slot only.

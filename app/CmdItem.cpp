@@ -37,13 +37,6 @@ private:
     bool m_done = false;
 };
 
-// Assigned rather than made for each use: a fresh value's copy takes its
-// numbers alone.
-const CArg& FreshArgument() {
-    static const CArg fresh;
-    return fresh;
-}
-
 } // namespace
 
 void CCmdItem::Initialise() {
@@ -66,13 +59,13 @@ void CCmdItem::SetAnswer(const CCmdItem& request, const CArg& answer) {
     m_command = request.m_command;
     std::copy(std::begin(request.m_index), std::end(request.m_index), std::begin(m_index));
     m_argument1.AssignFresh(answer);
-    m_argument2.AssignFresh(FreshArgument());
+    m_argument2.BecomeFresh();
     m_return_address = request.m_return_address;
 }
 
 void CCmdItem::TakeAnswer(const CArg& answer) {
     m_argument1.AssignFresh(answer);
-    m_argument2.AssignFresh(FreshArgument());
+    m_argument2.BecomeFresh();
 }
 
 std::string CCmdItem::Marshal() const {

@@ -619,6 +619,64 @@ TEST(Arg, AFreshAssignmentReadsAsTheCopy) {
     EXPECT_TRUE(picture.GetImage() == COrvelImage(2, 3, CColour8(5, 5, 5, 5)));
 }
 
+// An answer's unused second value is made fresh over whatever the slot held:
+// it reads as a default value, the block kept as a fresh assignment keeps it.
+TEST(Arg, BecomingFreshReadsAsADefaultValue) {
+    CArg hidden_text(0.75f);
+    hidden_text.SetString("hidden behind a number, longer than the short form");
+    hidden_text.SetMin(-1.0f);
+    CArg linked(arActionlist);
+    linked.SetReferences(reinterpret_cast<CActionlist*>(0x10), reinterpret_cast<CAction*>(0x20));
+    CArg colours(Rgb(1, 2, 3));
+    for (int i = 0; i < 3; ++i) {
+        colours.AddColour(Rgb(4, 5, 6));
+    }
+    const std::vector<CArg> values{hidden_text,
+                                   linked,
+                                   colours,
+                                   CArg(std::filesystem::path("/a/b")),
+                                   CArg(COrvelImage(3, 2, CColour8(1, 2, 3, 4))),
+                                   CArg(7u),
+                                   CArg(Time(1, 2, 3)),
+                                   CArg()};
+    const CArg fresh;
+    for (size_t b = 0; b < values.size(); ++b) {
+        CArg slot(values[b]);
+        slot.BecomeFresh();
+        CArg assigned(values[b]);
+        assigned.AssignFresh(fresh);
+        const std::string where = "over " + std::to_string(b);
+        for (const CArg* got : {&slot, &assigned}) {
+            EXPECT_EQ(got->GetType(), arUnknown) << where;
+            EXPECT_EQ(*got, fresh) << where;
+            EXPECT_EQ(got->GetString(), "") << where;
+            EXPECT_EQ(got->GetPath(), "") << where;
+            EXPECT_EQ(got->GetAction(), nullptr) << where;
+            EXPECT_EQ(got->GetActionlist(), nullptr) << where;
+            EXPECT_EQ(got->GetMin(), fresh.GetMin()) << where;
+            EXPECT_EQ(got->GetMax(), fresh.GetMax()) << where;
+            EXPECT_EQ(got->GetDefault(), fresh.GetDefault()) << where;
+            EXPECT_EQ(float(*got), 0.0f) << where;
+            EXPECT_EQ(got->GetCountColour(), fresh.GetCountColour()) << where;
+            EXPECT_EQ(got->GetImage().GetSize(), 0u) << where;
+            EXPECT_EQ(got->SaveToString(), fresh.SaveToString()) << where;
+        }
+        // Read as another type, nothing of the old value shows through.
+        for (CArg* got : {&slot, &assigned}) {
+            got->SetType(arColour);
+            EXPECT_EQ(got->GetColour(3), CArg(arColour).GetColour(3)) << where;
+            got->SetType(arTime);
+            EXPECT_EQ(got->GetTime(), CArg(arTime).GetTime()) << where;
+        }
+    }
+    // The text block stays for the next text.
+    CArg slot(std::string(40, 'a'));
+    const char* characters = slot.GetString().data();
+    slot.BecomeFresh();
+    slot.AssignFresh(CArg(std::string(30, 'b')));
+    EXPECT_EQ(slot.GetString().data(), characters);
+}
+
 TEST(Arg, TypedAssignmentsKeepTheOtherMembers) {
     CArg arg("text");
     arg.SetMin(-1.0f);
