@@ -69,6 +69,9 @@ public:
             m_items.At(index).TakeAnswer(answer);
         }
     }
+    // The item at `index`, to be written over in place; `index` is below the
+    // count. The reference lasts until the macro changes.
+    CCmdItem& EditItem(unsigned index) { return m_items.At(index); }
 
     // Empties both lists; their storage stays for the next use.
     void Reset() {

@@ -18,6 +18,17 @@ void CEnginePart::SendSingle(const CCmdItem& item) {
     Send(macro);
 }
 
+namespace {
+
+// Out of line, so that passing an answer to the root needs no frame.
+[[gnu::noinline]] void SendAlone(CEnginePart& root, const CCmdItem& request, const CArg& answer) {
+    CCmdMacro macro;
+    macro.AddAnswer(request, answer);
+    root.Send(macro);
+}
+
+} // namespace
+
 void CEnginePart::SendAnswer(const CCmdItem& request, const CArg& answer) {
     // A mirrored show's answers come by the hundred thousand, from parts
     // four levels down: one call to the root instead of one per level.
@@ -29,9 +40,7 @@ void CEnginePart::SendAnswer(const CCmdItem& request, const CArg& answer) {
         root->SendAnswer(request, answer);
         return;
     }
-    CCmdMacro macro;
-    macro.AddAnswer(request, answer);
-    Send(macro);
+    SendAlone(*this, request, answer);
 }
 
 void CEnginePart::NotifyUpwards(const CCmdItem& item) {

@@ -655,9 +655,14 @@ void CAction::Process(const CCmdItem& item) {
             Move(GetItem(static_cast<unsigned>(position)), static_cast<int>(static_cast<float>(argument)));
         }
         break;
-    case TCmdCommand::GetLabel:
-        answer(CArg(GetLabel()));
+    case TCmdCommand::GetLabel: {
+        // Copied into its request: the value carrying it is kept for the
+        // thread, its text block with it, instead of made for each answer.
+        thread_local CArg label(arString);
+        label.SetString(GetLabel());
+        answer(label);
         break;
+    }
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());
         break;

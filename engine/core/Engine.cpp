@@ -599,11 +599,30 @@ void CEngine::SendSingle(const CCmdItem& item) {
     Append(m_to_gui, item);
 }
 
+// Small enough to join SendAnswer, whose fall-backs stay out of line: a
+// wave's answer written in place then needs no frame of its own.
+inline bool CEngine::TakeInPlace(const CCmdItem& request, const CArg& answer) {
+    // A picture would stay with the request's block; it takes the stock's
+    // road. An answer made of the request's own values is copied first.
+    const bool own = &answer == &request.GetArgument1() || &answer == &request.GetArgument2();
+    if (&request == m_in_place_request && !own && answer.GetImage().GetSize() == 0) {
+        m_in_place_request->TakeAnswer(answer);
+        m_in_place_request = nullptr;
+        return true;
+    }
+    LeaveInPlace();
+    return false;
+}
+
 void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
     SQueueSide* staging = Staging();
     if (staging != nullptr && m_in_place != nullptr && TakeInPlace(request, answer)) {
         return;
     }
+    QueueAnswer(staging, request, answer);
+}
+
+[[gnu::noinline]] void CEngine::QueueAnswer(SQueueSide* staging, const CCmdItem& request, const CArg& answer) {
     if (staging == nullptr || m_answer_items_left == 0) {
         // A drained slot is empty already.
         Fill(m_to_gui, [&](SQueueSide& side) { side.Next().AddAnswer(request, answer, side.stock); });
@@ -630,29 +649,14 @@ void CEngine::BeginInPlace(CCmdMacro& macro) {
     }
     m_in_place = &macro;
     m_in_place_item = 0;
-    m_in_place_answered = false;
-}
-
-bool CEngine::TakeInPlace(const CCmdItem& request, const CArg& answer) {
-    // A picture would stay with the request's block; it takes the stock's
-    // road. An answer made of the request's own values is copied first.
-    const bool own = &answer == &request.GetArgument1() || &answer == &request.GetArgument2();
-    if (!m_in_place_answered && &request == &m_in_place->GetItem(m_in_place_item) && !own &&
-        answer.GetImage().GetSize() == 0) {
-        m_in_place->TakeAnswer(m_in_place_item, answer);
-        m_in_place_answered = true;
-        return true;
-    }
-    LeaveInPlace();
-    return false;
+    m_in_place_request = &macro.EditItem(0);
 }
 
 void CEngine::EndInPlaceItem() {
-    if (!m_in_place_answered) {
+    if (m_in_place_request != nullptr) {
         LeaveInPlace();
         return;
     }
-    m_in_place_answered = false;
     ++m_in_place_item;
 }
 
@@ -669,11 +673,11 @@ void CEngine::EndInPlace() {
     m_in_place = nullptr;
 }
 
-void CEngine::LeaveInPlace() {
+[[gnu::noinline]] void CEngine::LeaveInPlace() {
     CCmdMacro& macro = *m_in_place;
     m_in_place = nullptr;
-    const unsigned answered = m_in_place_item + (m_in_place_answered ? 1 : 0);
-    m_in_place_answered = false;
+    const unsigned answered = m_in_place_item + (m_in_place_request == nullptr ? 1 : 0);
+    m_in_place_request = nullptr;
     for (unsigned i = 0; i < answered; ++i) {
         const CCmdItem& item = macro.GetItem(i);
         SendAnswer(item, item.GetArgument1());
@@ -748,10 +752,15 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
     ++m_routing;
     // The count is read again before every item.
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
+        const CCmdItem* item = nullptr;
         if (top) {
             m_answer_items_left = macro.GetCount() - i;
+            if (m_in_place != nullptr) {
+                m_in_place_request = &macro.EditItem(i);
+                item = m_in_place_request;
+            }
         }
-        Route(macro.GetItem(i));
+        Route(item != nullptr ? *item : macro.GetItem(i));
         if (top && m_in_place != nullptr) {
             EndInPlaceItem();
         }

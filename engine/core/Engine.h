@@ -385,6 +385,10 @@ private:
     void FlushStaging();
     // The moving itself, under the queue lock.
     void HandOverStaging();
+    // An answer not written in place: into the staged list's slot of its
+    // macro's answers when `staging` is the calling engine thread's, else
+    // into a slot of its own.
+    void QueueAnswer(SQueueSide* staging, const CCmdItem& request, const CArg& answer);
 
     // True when the side drained let blocks go.
     template <class THandler> bool Drain(SQueue& queue, THandler& handle) {
@@ -461,7 +465,9 @@ private:
     // answered.
     CCmdMacro* m_in_place = nullptr;
     unsigned m_in_place_item = 0;
-    bool m_in_place_answered = false;
+    // The current item until it is answered, null once it is: an answer is
+    // told from any other send by its request's address alone.
+    CCmdItem* m_in_place_request = nullptr;
     bool m_patch_list_changed = false;
     size_t m_released_in_macro = 0;
     // Set after a macro removed at least this many fixtures: the patch's
