@@ -62,13 +62,6 @@ public:
     // reference lasts until the macro changes.
     const CCmdItem& GetItem(unsigned index) const { return index < GetCount() ? m_items[index] : EmptyItem(); }
     bool GetUndoable() const { return !m_undo_items.empty(); }
-    // The item at `index` becomes the answer to itself (CCmdItem::TakeAnswer);
-    // beyond the end nothing changes.
-    void TakeAnswer(unsigned index, const CArg& answer) {
-        if (index < GetCount()) {
-            m_items.At(index).TakeAnswer(answer);
-        }
-    }
     // The item at `index`, to be written over in place; `index` is below the
     // count. The reference lasts until the macro changes.
     CCmdItem& EditItem(unsigned index) { return m_items.At(index); }
