@@ -47,3 +47,32 @@ bool CLevelBlock::Read(std::span<const unsigned char> bytes) {
     }
     return true;
 }
+
+bool CLevelBlock::StoreMarked(std::span<const unsigned char> bytes, unsigned char* levels, bool& any) {
+    any = false;
+    if (bytes.size() != c_size) {
+        return false;
+    }
+    const unsigned char* from = bytes.data();
+    const unsigned char* marks = from + c_channels;
+    for (unsigned w = 0; w < c_words; ++w) {
+        uint64_t word = 0;
+        for (unsigned k = 8; k-- > 0;) {
+            word = word << 8 | marks[w * 8 + k];
+        }
+        if (word == 0) {
+            continue;
+        }
+        any = true;
+        const unsigned first = w * 64;
+        // By runs of marked channels: a cycle marks most of them.
+        while (word != 0) {
+            const auto start = static_cast<unsigned>(__builtin_ctzll(word));
+            const uint64_t unmarked = ~(word >> start);
+            const unsigned run = unmarked == 0 ? 64 - start : static_cast<unsigned>(__builtin_ctzll(unmarked));
+            std::memcpy(levels + first + start, from + first + start, run);
+            word = start + run >= 64 ? 0 : word & ~uint64_t{0} << (start + run);
+        }
+    }
+    return true;
+}

@@ -53,6 +53,12 @@ public:
     bool Write(std::span<unsigned char> bytes) const;
     // False, leaving the block as it was, for bytes of another count.
     bool Read(std::span<const unsigned char> bytes);
+    // The marked channels' levels of a block's bytes into `levels` (512 of
+    // them), the others left, without a block in between: a universe mirror
+    // that tells nobody stores a whole cycle's levels a run of 64 at a time.
+    // False, storing nothing, for bytes of another count; `any` tells
+    // whether a channel was marked.
+    static bool StoreMarked(std::span<const unsigned char> bytes, unsigned char* levels, bool& any);
 
 private:
     static constexpr unsigned c_words = c_channels / 64;

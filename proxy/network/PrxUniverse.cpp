@@ -67,24 +67,18 @@ void CPrxUniverse::TakeSingleLevel(int channel, const CArg& level) {
 }
 
 void CPrxUniverse::TakeBlock(const CArg& value) {
-    if (!m_block.Read(value.GetBytes())) {
-        return;
-    }
-    if (!m_observers.empty()) {
-        m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
-        return;
-    }
-    // Nobody to tell: a cycle of a whole universe stores its levels and marks
-    // the digest once instead of once a channel.
-    bool stored = false;
-    m_block.ForEachMarked([this, &stored](unsigned channel) {
-        if (channel < c_channels) {
-            m_levels[channel] = m_block.GetLevel(channel);
-            stored = true;
+    const std::span<const unsigned char> bytes = value.GetBytes();
+    if (m_observers.empty()) {
+        // Nobody to tell: a cycle of a whole universe stores its levels and
+        // marks the digest once instead of once a channel.
+        bool stored = false;
+        if (CLevelBlock::StoreMarked(bytes, m_levels, stored) && stored) {
+            InvalidateDigest();
         }
-    });
-    if (stored) {
-        InvalidateDigest();
+        return;
+    }
+    if (m_block.Read(bytes)) {
+        m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +70,44 @@ TEST(LevelBlock, BytesOfAnotherCountAreRefused) {
         EXPECT_EQ(block.GetLevel(7), 70);
         EXPECT_FALSE(block.Write(bytes)) << count;
         EXPECT_EQ(bytes, std::vector<unsigned char>(count, 0xFF)) << count;
+    }
+}
+
+// Storing straight from the bytes gives what reading them into a block and
+// storing each marked level gives, for runs that start, end and cross word
+// boundaries; unmarked channels keep what they held.
+TEST(LevelBlock, MarkedLevelsStoreStraightFromTheBytes) {
+    const std::vector<std::vector<std::pair<unsigned, unsigned>>> runs = {
+        {},         {{0, 1}},   {{511, 512}}, {{0, 64}},
+        {{63, 65}}, {{0, 510}}, {{0, 512}},   {{5, 9}, {60, 130}, {200, 201}, {447, 512}},
+    };
+    for (size_t k = 0; k < runs.size(); ++k) {
+        CLevelBlock block;
+        for (unsigned channel = 0; channel < CLevelBlock::c_channels; ++channel) {
+            block.GetLevels()[channel] = static_cast<unsigned char>(channel * 5 + 3);
+        }
+        for (const auto& [from, to] : runs[k]) {
+            for (unsigned channel = from; channel < to; ++channel) {
+                block.Mark(channel);
+            }
+        }
+        std::vector<unsigned char> bytes(CLevelBlock::c_size);
+        ASSERT_TRUE(block.Write(bytes));
+        std::vector<unsigned char> expected(CLevelBlock::c_channels, 0xAA);
+        block.ForEachMarked([&](unsigned channel) { expected[channel] = block.GetLevel(channel); });
+        std::vector<unsigned char> levels(CLevelBlock::c_channels, 0xAA);
+        bool any = true;
+        ASSERT_TRUE(CLevelBlock::StoreMarked(bytes, levels.data(), any)) << k;
+        EXPECT_EQ(any, !runs[k].empty()) << k;
+        EXPECT_EQ(levels, expected) << k;
+    }
+    std::vector<unsigned char> levels(CLevelBlock::c_channels, 0xAA);
+    for (const size_t count : {size_t{0}, size_t{575}, size_t{577}}) {
+        const std::vector<unsigned char> bytes(count, 0xFF);
+        bool any = true;
+        EXPECT_FALSE(CLevelBlock::StoreMarked(bytes, levels.data(), any)) << count;
+        EXPECT_FALSE(any) << count;
+        EXPECT_EQ(levels, std::vector<unsigned char>(CLevelBlock::c_channels, 0xAA)) << count;
     }
 }
 
