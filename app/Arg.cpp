@@ -1102,6 +1102,16 @@ CArg& CArg::operator=(CArg&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// The numbers of a value made by default, for the fresh assignments.
+const CArg& FreshArg() {
+    static const CArg fresh;
+    return fresh;
+}
+
+} // namespace
+
 void CArg::AssignFresh(const CArg& other) {
     if (this == &other) {
         return;
@@ -1112,12 +1122,7 @@ void CArg::AssignFresh(const CArg& other) {
         TakeNumbers(other);
         m_value = other.m_value;
     } else {
-        m_number = 0.0f;
-        m_min = 0.0f;
-        m_max = 1.0f;
-        m_default = 0.5f;
-        m_kind = vkNone;
-        m_tail = false;
+        TakeNumbers(FreshArg());
         m_value = SValue{};
     }
     // Most answers are numbers into a value without a block.
@@ -1134,17 +1139,11 @@ void CArg::AssignFresh(const CArg& other) {
 void CArg::BecomeFresh() {
     if (m_rare) {
         // The block's members are emptied as AssignFresh empties them.
-        static const CArg fresh;
-        AssignFresh(fresh);
+        AssignFresh(FreshArg());
         return;
     }
     m_type = arUnknown;
-    m_number = 0.0f;
-    m_min = 0.0f;
-    m_max = 1.0f;
-    m_default = 0.5f;
-    m_kind = vkNone;
-    m_tail = false;
+    TakeNumbers(FreshArg());
     m_value = SValue{};
 }
 
