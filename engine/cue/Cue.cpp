@@ -357,6 +357,21 @@ void CCue::ResetStreams() {
     }
 }
 
+// The time left falls by each delta as it comes, the position by the delta
+// rounded to a millisecond: the time can run out while the position is a
+// little short of the fades' end, and a change left there would hold a
+// fade's last step for good. Whatever still runs takes its end now.
+void CCue::FinishStreams() {
+    if (m_running.empty()) {
+        return;
+    }
+    const CTime end = std::max(m_position, GetDuration());
+    const SCueTiming timing = SCueTiming::Make(end.CastToDouble(), GetDelay(), GetFadeIn(), GetFadeOut());
+    for (CCueStream* stream : m_running) {
+        stream->Run(timing, GetTarget(stream->GetIndex()));
+    }
+}
+
 void CCue::Run(double delta, float /*level*/) {
     m_remaining -= delta;
     if (delta > 0.0) {
@@ -400,6 +415,7 @@ void CCue::Run(double delta, float /*level*/) {
         std::erase(m_running, nullptr);
     }
     if (m_remaining <= 0.0) {
+        FinishStreams();
         SetState(csFinished);
     }
     if (!m_action_done) {

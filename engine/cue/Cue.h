@@ -104,6 +104,9 @@ private:
     // Asks the cache for what the run reads of the streams ahead of the
     // running one at `position`.
     void PrefetchAhead(size_t position) const;
+    // Once the time has run out: the streams still running take their
+    // values at the cue's end.
+    void FinishStreams();
     // Resets the streams a reset can change: those with changes and those
     // still running.
     void ResetStreams();

@@ -129,6 +129,25 @@ TEST_F(CueRun, ACueWithoutTimesFinishesInItsFirstCycle) {
     EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value.ToArg()), 1.0f);
 }
 
+// The time left falls by each delta as given, the position by the delta
+// rounded to a millisecond: with cycles of 25.4 ms the time runs out while
+// the position is still short of the fade's end.
+TEST_F(CueRun, AFadeEndsOnItsValueWhateverTheCyclesLength) {
+    for (const double delta : {0.0254, 0.0246, 0.025}) {
+        SCOPED_TRACE(delta);
+        Times(m_cue, 0.0, 2.0, 0.0);
+        m_cue->Reset();
+        int cycles = 0;
+        while (m_cue->GetState() != csFinished && cycles < 200) {
+            m_cue->Run(delta, 1.0f);
+            ++cycles;
+        }
+        EXPECT_EQ(m_cue->GetState(), csFinished);
+        EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value.ToArg()), 1.0f);
+        Target()->Stop();
+    }
+}
+
 TEST_F(CueRun, StreamsThatFinishEarlyDoNotStartAgain) {
     // The fade-out makes the cue last longer than its rising change.
     Times(m_cue, 0.0, 0.5, 2.0);
