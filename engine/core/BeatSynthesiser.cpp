@@ -99,6 +99,23 @@ void CBeatSynthesiser::OnClock(float delta) {
     }
 }
 
+unsigned CBeatSynthesiser::CountCyclesWithoutStep(float delta, unsigned most) const {
+    if (m_break) {
+        return most;
+    }
+    const float step = GetStepDuration();
+    float accumulator = m_accumulator;
+    unsigned cycles = 0;
+    while (cycles < most) {
+        accumulator += delta;
+        if (accumulator >= step) {
+            break;
+        }
+        ++cycles;
+    }
+    return cycles;
+}
+
 void CBeatSynthesiser::SetTapButtonDown(bool /*down*/) {
     OnTap();
 }

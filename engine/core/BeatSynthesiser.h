@@ -28,6 +28,10 @@ public:
     void ClearManagers();
     // One engine cycle of `delta` seconds.
     void OnClock(float delta);
+    // How many of the next cycles of `delta` seconds, `most` at most, bring
+    // no step: the same sums as OnClock, so an engine resting through them
+    // wakes for the step's own cycle.
+    unsigned CountCyclesWithoutStep(float delta, unsigned most) const;
 
     // One tap each; the argument is not used.
     void SetTapButtonDown(bool down);

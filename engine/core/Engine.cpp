@@ -530,6 +530,8 @@ template <class TFill> void CEngine::Fill(SQueue& queue, TFill&& fill) {
     }
     if (&queue == &m_to_gui) {
         CEngineHost::Get().WakeGui();
+    } else {
+        m_rest.Wake();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/DateAndTime.h"
+#include "engine/core/CycleRest.h"
 
 #include <atomic>
 #include <memory>
@@ -508,6 +509,8 @@ private:
 
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};
+    // The engine thread's rests; ended by any thread handing it work.
+    CCycleRest m_rest;
 
     // Made after the queues, which their reports reach. One row each in the
     // parts' table.
@@ -576,6 +579,20 @@ private:
     // for a part that can tell (NeedsClock), has work. A part may only say no
     // while a skipped clock loses nothing: no timer, fade or beat is running.
     template <class TPart> void ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta);
+    // The parts of Cycle() between the schedular's calls: one cycle's
+    // clocks, with the commands first unless the cycle fell due during a
+    // rest (nothing came to it then), its reports handed over at its end.
+    void RunCycle(float& save_timer, bool take_commands);
+    // True when nothing in the engine runs in time but the beat and the
+    // clocks every empty engine keeps, so that skipping cycles loses
+    // nothing: no show, no device, no part clocked for work, no command
+    // since `macros` were counted.
+    bool CanRest(uint32_t macros) const;
+    // The cycles after this one that may be slept through: none that the
+    // beat steps in, and few, as input from other threads waits for them.
+    unsigned CountRestCycles() const;
+    // Parts clocked for work in the current Cycle(); an idle one clocks none.
+    unsigned m_clocked_for_work = 0;
     // Seconds of cycles not yet turned into clock events.
     float m_clock_actions = 0.0f;
     // The instant the scheduler took at the start of the current cycle.

@@ -53,6 +53,9 @@ const char* const c_engine_thread_source = "EngineThread";
 // Seconds between two saves, and between two pairs of clock events.
 constexpr float c_engine_save_interval = 10.0f;
 constexpr float c_engine_clock_interval = 0.5f;
+// Cycles an empty engine sleeps through at most: input that does not wake it
+// waits for them.
+constexpr unsigned c_engine_rest_cycles = 3;
 
 } // namespace
 
@@ -72,6 +75,7 @@ int CEngine::ThreadHandler(void* data) {
 
 void CEngine::StopThread() {
     m_stop = true;
+    m_rest.Wake();
     if (m_thread != nullptr) {
         Trace("join EngineThread");
         SDL_WaitThread(m_thread, nullptr);
@@ -82,6 +86,7 @@ void CEngine::StopThread() {
 void CEngine::Execute() {
     // Destroyed last: it logs the average rate once the shutdown is done.
     CSchedular schedular(static_cast<float>(g_hertz_engine));
+    schedular.SetRest([this](uint32_t miliseconds) { m_rest.Sleep(miliseconds); });
     StartUp();
     float save_timer = 0.0f;
     while (!m_stop) {
@@ -126,26 +131,42 @@ template <class TPart> void CEngine::ClockPart(const std::unique_ptr<TPart>& par
         if (!part->NeedsClock()) {
             return;
         }
+        ++m_clocked_for_work;
     }
     TraceClock(name, delta);
     part->OnClock(delta);
 }
 
 void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
-    const float nominal = static_cast<float>(g_delta_time_engine);
-
     schedular.Pre();
-    // The cycle's reports gather without the queue lock and go to the GUI
-    // together at its end.
-    m_staging_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     Trace("cycle Pre");
     // The clock events carry this instant even when the GUI refreshes the
     // process clock meanwhile.
     m_cycle_instant = schedular.GetCycleStart();
+    m_clocked_for_work = 0;
+    const uint32_t macros = m_macros.load(std::memory_order_relaxed);
+    for (unsigned late = schedular.GetLate(); late > 0; --late) {
+        Trace("cycle Late");
+        RunCycle(save_timer, false);
+    }
+    RunCycle(save_timer, true);
+    if (CanRest(macros)) {
+        schedular.RestNext(CountRestCycles());
+    }
+    Trace("cycle Post");
+    schedular.Post();
+}
 
-    Trace("cycle GetCommands");
-    RefreshDeferred();
-    GetCommands();
+void CEngine::RunCycle(float& save_timer, bool take_commands) {
+    const float nominal = static_cast<float>(g_delta_time_engine);
+    // The cycle's reports gather without the queue lock and go to the GUI
+    // together at its end.
+    m_staging_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    if (take_commands) {
+        Trace("cycle GetCommands");
+        RefreshDeferred();
+        GetCommands();
+    }
 
     // Personality files read in the background are taken over here, on the
     // engine thread, soon after their loader finished.
@@ -220,8 +241,30 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
     }
 
     FlushStaging();
-    Trace("cycle Post");
-    schedular.Post();
+}
+
+bool CEngine::CanRest(uint32_t macros) const {
+    // Commands just taken may have started what the checks below cannot see.
+    if (m_clocked_for_work > 0 || m_macros.load(std::memory_order_relaxed) != macros || !m_held.empty()) {
+        return false;
+    }
+    // A show keeps every cycle: its cues, fixtures and playbacks count time
+    // with no way to tell that they do not.
+    if ((m_FixtureManager != nullptr && m_FixtureManager->GetCountAll() > 0) ||
+        (m_CueManager != nullptr && m_CueManager->GetCount() > 0) ||
+        (m_CoreManager != nullptr && m_CoreManager->GetCount() > 0)) {
+        return false;
+    }
+    return !(m_Matrix != nullptr && m_Matrix->NeedsClock()) &&
+           !(m_PersManager != nullptr && m_PersManager->NeedsClock()) &&
+           !(m_Dumper != nullptr && m_Dumper->GetActive());
+}
+
+unsigned CEngine::CountRestCycles() const {
+    if (m_BeatSynthesiser == nullptr) {
+        return c_engine_rest_cycles;
+    }
+    return m_BeatSynthesiser->CountCyclesWithoutStep(static_cast<float>(g_delta_time_engine), c_engine_rest_cycles);
 }
 
 // With the stop flag set the guarded getters answer null, also to what the

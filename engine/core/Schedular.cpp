@@ -89,7 +89,12 @@ void CSchedular::KeepSurplus(int64_t surplus, bool check_upper) {
 }
 
 void CSchedular::Pre() {
+    m_late = 0;
     if (!ReadClock(m_cycle_start)) {
+        return;
+    }
+    if (m_rest_cycles > 0) {
+        EndRest();
         return;
     }
     int64_t surplus = m_surplus;
@@ -109,6 +114,7 @@ void CSchedular::Pre() {
 
 void CSchedular::Post() {
     if (!ReadClock(m_cycle_end)) {
+        m_rest_asked = 0;
         return;
     }
     const uint32_t work = m_cycle_end.GetMilisecondsLapsed(m_cycle_start);
@@ -124,6 +130,15 @@ void CSchedular::Post() {
         const int64_t sleep = wanted - surplus;
         surplus = 0;
         m_last_sleep = ToInt32(sleep);
+        if (m_rest_asked > 0 && sleep <= c_max_sleep) {
+            // No over-run and no debt: nothing is owed to the schedule.
+            m_rest_cycles = m_rest_asked;
+            m_rest_asked = 0;
+            m_rest_own = static_cast<uint32_t>(sleep);
+            m_surplus = 0;
+            m_rest(static_cast<uint32_t>(sleep + Cut(m_period * static_cast<float>(m_rest_cycles))));
+            return;
+        }
         if (sleep == 0) {
             m_surplus = 0;
             return;
@@ -137,5 +152,22 @@ void CSchedular::Post() {
             Sleep(static_cast<uint32_t>(sleep));
         }
     }
+    m_rest_asked = 0;
     KeepSurplus(surplus, true);
+}
+
+void CSchedular::EndRest() {
+    const uint32_t slept = m_cycle_start.GetMilisecondsLapsed(m_cycle_end);
+    // The cycle after the rested one fell due once the cycle's own sleep had
+    // passed, each one more a period later; the last due is this one.
+    if (slept >= m_rest_own && m_period > 0.0f) {
+        const auto due = static_cast<unsigned>(static_cast<float>(slept - m_rest_own) / m_period);
+        m_late = std::min(due, m_rest_cycles);
+    }
+    m_rest_cycles = 0;
+    m_last_sleep = 0;
+    m_surplus = 0;
+    const CTime start = m_cycle_start.GetTime();
+    m_rate.Insert(static_cast<float>((start - m_last_start).CastToDouble()) / static_cast<float>(m_late + 1));
+    m_last_start = start;
 }

@@ -397,4 +397,24 @@ TEST_F(BeatSynthesiser, AnUnlinkedOneStillRuns) {
     EXPECT_EQ(TempoReports(), TReports{"113 7"});
 }
 
+// An engine resting through the counted cycles wakes for the step's own.
+TEST_F(BeatSynthesiser, TheCyclesCountedWithoutAStepAreThoseBeforeTheNextStep) {
+    for (unsigned bpm : {120u, 30u, 300u, 999u}) {
+        SCOPED_TRACE(bpm);
+        m_beat.SetBpm(bpm);
+        for (unsigned n = 0; n < 200; ++n) {
+            const unsigned quiet = m_beat.CountCyclesWithoutStep(c_cycle, 5);
+            const std::vector<unsigned> stepped = Run(quiet + 1);
+            if (quiet == 5) {
+                EXPECT_TRUE(stepped.empty() || stepped.front() == 6u) << n;
+            } else {
+                EXPECT_EQ(stepped, std::vector<unsigned>{quiet + 1}) << n;
+            }
+        }
+    }
+    m_beat.SetBreak(true);
+    EXPECT_EQ(m_beat.CountCyclesWithoutStep(c_cycle, 5), 5u);
+    EXPECT_TRUE(Run(20).empty());
+}
+
 } // namespace

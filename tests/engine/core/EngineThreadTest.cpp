@@ -13,6 +13,7 @@
 #include "engine/core/BeatSynthesiser.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
+#include "engine/cue/CueManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
@@ -44,6 +45,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine_thread_test {
@@ -721,6 +723,61 @@ TEST_F(EngineThread, APeakOfPicturesReusesWhatEarlierCyclesLetGo) {
     Run(engine, 1);
     DrainCodes(engine);
     EXPECT_EQ(RunShiftingCycles(engine, 60, 3, PeakReports, [&] { Run(engine, 1); }), 0u);
+}
+
+// What an engine's beat did over four seconds of cycles of no work: the
+// instant (from the start) of each cycle whose step changed the beat
+// number, with that number; and how often the engine slept.
+struct SBeatRun {
+    std::vector<std::pair<int64_t, unsigned>> steps;
+    size_t sleeps = 0;
+};
+
+SBeatRun RunBeat(CTestEngine& engine, CFakeTime& time, bool rest) {
+    CSchedular schedular = time.Make();
+    if (rest) {
+        // A rest no one wakes: the clock moves by all it asked for.
+        schedular.SetRest([&time](uint32_t ms) {
+            time.sleeps.push_back(ms);
+            time.Advance(ms);
+        });
+    }
+    float save_timer = 0.0f;
+    SBeatRun run;
+    unsigned beat = engine.GetBeatSynthesiser()->GetBeatNumber();
+    const int64_t start = time.Now();
+    const size_t sleeps = time.sleeps.size();
+    while (time.Now() - start < 4000) {
+        const int64_t at = time.Now() - start;
+        engine.Cycle(schedular, save_timer);
+        if (const unsigned now = engine.GetBeatSynthesiser()->GetBeatNumber(); now != beat) {
+            run.steps.emplace_back(at, now);
+            beat = now;
+        }
+    }
+    run.sleeps = time.sleeps.size() - sleeps;
+    return run;
+}
+
+TEST_F(EngineThread, AnEmptyEngineSleepsThroughTheCyclesBetweenStepsAndStepsOnTime) {
+    // The remote's lists start lit: a fresh engine settles first.
+    CTestEngine every;
+    Run(every, 30);
+    const SBeatRun reference = RunBeat(every, *m_time, false);
+    CTestEngine resting;
+    Run(resting, 30);
+    const SBeatRun rested = RunBeat(resting, *m_time, true);
+    ASSERT_EQ(reference.steps.size(), 64u);
+    EXPECT_EQ(rested.steps, reference.steps);
+    EXPECT_EQ(reference.sleeps, 160u);
+    // The first cycle's sleep, then one per step.
+    EXPECT_EQ(rested.sleeps, 65u);
+}
+
+TEST_F(EngineThread, AnEngineHoldingAShowSleepsEveryCycle) {
+    CTestEngine engine;
+    ASSERT_NE(engine.GetCueManager()->AddAndStore("Cuelist"), nullptr);
+    EXPECT_EQ(RunBeat(engine, *m_time, true).sleeps, 160u);
 }
 
 } // namespace engine_thread_test

@@ -135,4 +135,66 @@ TEST_F(Schedular, ARateThatIsNoRateLeavesTheCycleUnpaced) {
     }
 }
 
+// A rest of three periods after a cycle of 5 ms, its sleep ending after
+// `slept` of the 95 ms asked, as a wake-up ends it.
+struct SRestCase {
+    const char* name;
+    uint32_t slept;
+    unsigned late;
+};
+
+TEST_F(Schedular, ARestSleepsThroughPeriodsAndCountsTheCyclesThatFellDue) {
+    const SRestCase cases[] = {
+        {"slept whole", 95, 3},
+        {"woken before the next cycle was due", 19, 0},
+        {"woken as the next was due", 20, 0},
+        {"woken as the second was due", 45, 1},
+        {"woken just before the third was due", 69, 1},
+        {"a sleep longer than asked runs no more than asked", 300, 3},
+    };
+    for (const SRestCase& c : cases) {
+        SetUp();
+        CSchedular schedular = m_time->Make();
+        std::vector<uint32_t> rests;
+        schedular.SetRest([this, &rests, &c](uint32_t ms) {
+            rests.push_back(ms);
+            m_time->Advance(c.slept);
+        });
+        schedular.Pre();
+        m_time->Advance(5);
+        schedular.RestNext(3);
+        schedular.Post();
+        schedular.Pre();
+        EXPECT_EQ(rests, std::vector<uint32_t>{95}) << c.name;
+        EXPECT_TRUE(m_time->sleeps.empty()) << c.name;
+        EXPECT_EQ(schedular.GetLate(), c.late) << c.name;
+        // The schedule starts anew: nothing owed, nothing ahead.
+        m_time->Advance(5);
+        schedular.Post();
+        EXPECT_EQ(m_time->sleeps, std::vector<uint32_t>{20}) << c.name;
+        schedular.Pre();
+        EXPECT_EQ(schedular.GetLate(), 0u) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(Schedular, ARestIsTakenOnlyWithASleepOfItsOwnAndTimeLeftInTheCycle) {
+    CSchedular schedular = m_time->Make();
+    // No rest set: the cycle sleeps as any other.
+    schedular.RestNext(3);
+    EXPECT_EQ(Run(schedular, {5}), std::vector<uint32_t>{20});
+    unsigned rests = 0;
+    schedular.SetRest([&rests](uint32_t) { ++rests; });
+    // An over-run, then the debt it left: no time to rest, and the request
+    // lasts one cycle only.
+    schedular.Pre();
+    m_time->Advance(35);
+    schedular.RestNext(3);
+    schedular.Post();
+    EXPECT_EQ(Run(schedular, {5}), std::vector<uint32_t>{35});
+    EXPECT_EQ(rests, 0u);
+    schedular.Pre();
+    EXPECT_EQ(schedular.GetLate(), 0u);
+}
+
 } // namespace
