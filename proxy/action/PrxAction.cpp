@@ -3,6 +3,7 @@
 #include "app/CmdMacro.h"
 #include "base/Prefetch.h"
 #include "proxy/SubjectList.h"
+#include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionlist.h"
 #include "proxy/action/PrxMirrorSpares.h"
@@ -102,6 +103,9 @@ struct SPrxActionRows {
     };
 };
 
+// Built once the rows' functions are complete.
+constexpr TPrxActionRowIndex c_prx_action_row_of = PrxActionRowIndex(SPrxActionRows::c_rows);
+
 void* CPrxAction::operator new(size_t size) {
     return CPrxMirrorSpares::Of<CPrxAction>().Take(size);
 }
@@ -116,7 +120,9 @@ CPrxAction::CPrxAction(CPrxCue* cue) : m_cue(cue) {}
 
 CPrxAction::~CPrxAction() {
     m_tasks.ClearReverse();
-    Notify(ncRelease);
+    if (!m_observers.empty()) {
+        Notify(ncRelease);
+    }
 }
 
 int CPrxAction::GetIndex() const {
@@ -210,7 +216,7 @@ void CPrxAction::Process(const CCmdItem& item) {
         Resize(item);
         return;
     default:
-        PrxActionTake<CPrxAction>(SPrxActionRows::c_rows, *this, item);
+        PrxActionTake(SPrxActionRows::c_rows, c_prx_action_row_of, *this, item);
         return;
     }
 }
@@ -230,6 +236,21 @@ void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     }
 }
 
+void CPrxAction::Tell(unsigned code) {
+    if (m_observers.empty()) {
+        InvalidateDigest();
+        return;
+    }
+    if (const CPrxActionManager* manager = GetManager()) {
+        manager->SendDeferred();
+    }
+    Notify(code);
+}
+
+CPrxActionManager* CPrxAction::GetManager() const {
+    return m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr;
+}
+
 TCmdRecepient CPrxAction::GetTaskRecipient() const {
     return m_cue != nullptr ? TCmdRecepient::CueActionTask : TCmdRecepient::ActionTask;
 }
@@ -237,6 +258,11 @@ TCmdRecepient CPrxAction::GetTaskRecipient() const {
 void CPrxAction::Resize(const CCmdItem& item) {
     const unsigned count = PrxActionCount(item);
     const bool changed = count != m_tasks.GetCount();
+    CPrxActionManager* manager = GetManager();
+    if (m_tasks.GetCount() > count && manager != nullptr) {
+        // What was asked before goes before the tasks' goodbyes.
+        manager->SendDeferred();
+    }
     while (m_tasks.GetCount() > count) {
         m_tasks.RemoveAt(0);
     }
@@ -247,25 +273,27 @@ void CPrxAction::Resize(const CCmdItem& item) {
     // A list's action takes the reply's path, by which it was reached, rather
     // than looking its position up again: a show's mirror asks for every
     // action's count at once.
-    CCmdItem where(GetTaskRecipient(), TCmdCommand::Notify);
-    if (m_cue != nullptr) {
-        InitializeCommand(where);
-        where.SetRecepient(GetTaskRecipient());
-    } else {
-        where.SetIndex(item.GetIndex());
-        where.SetIndexSub(item.GetIndexSub());
-    }
-    CCmdMacro asked;
-    asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
-    for (unsigned i = 0; i < count; ++i) {
-        where.SetIndexSubSub(static_cast<int>(i));
-        CPrxActionTask::AskForAll(where, asked);
-    }
-    if (asked.GetCount() != 0) {
-        Send(std::move(asked));
+    if (manager == nullptr || !manager->Defer(TCmdRecepient::ActionTask, item.GetIndex(), item.GetIndexSub(), count)) {
+        CCmdItem where(GetTaskRecipient(), TCmdCommand::Notify);
+        if (m_cue != nullptr) {
+            InitializeCommand(where);
+            where.SetRecepient(GetTaskRecipient());
+        } else {
+            where.SetIndex(item.GetIndex());
+            where.SetIndexSub(item.GetIndexSub());
+        }
+        CCmdMacro asked;
+        asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
+        for (unsigned i = 0; i < count; ++i) {
+            where.SetIndexSubSub(static_cast<int>(i));
+            CPrxActionTask::AskForAll(where, asked);
+        }
+        if (asked.GetCount() != 0) {
+            Send(std::move(asked));
+        }
     }
     if (changed) {
-        Notify(ncList);
+        Tell(ncList);
     }
     // A cue asks its action for the count alone, so the count brings the
     // rest along.

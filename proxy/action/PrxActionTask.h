@@ -12,7 +12,7 @@ class CPrxAction;
 // The GUI-side mirror of one task of an action: its type, feature,
 // function, parameters and identifier, read from the engine's replies, and
 // the checks the task grid marks cells by. GUI thread only.
-class CPrxActionTask : public CSubject, public CBaseActionTask {
+class CPrxActionTask final : public CSubject, public CBaseActionTask {
 public:
     // Type 42, feature and function 0, parameters of no type and identifier
     // Unsigned 0 until the engine replies. `recipient` is 131 for a task of
@@ -49,6 +49,10 @@ public:
     // Adds those requests on the path of `where`, so that the action's
     // count reply asks for all its tasks at once.
     static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
+    // Notify, except that a mirror nobody watches only marks its digest
+    // stale, and that a watched one has the manager send its deferred wave
+    // first (CPrxActionManager::Tell).
+    void Tell(unsigned code);
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;
