@@ -204,20 +204,25 @@ void CPrxAction::Receive(const CCmdItem& item) {
 
 void CPrxAction::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        CCmdMacro requests;
-        Ask(item, requests);
-        if (requests.GetCount() != 0) {
-            Send(std::move(requests));
-        }
+    case TCmdCommand::Notify:
+        TakeReport(item);
         return;
-    }
     case TCmdCommand::GetCount:
         Resize(item);
         return;
     default:
         PrxActionTake(SPrxActionRows::c_rows, c_prx_action_row_of, *this, item);
         return;
+    }
+}
+
+// Out of line: its macro would weigh on every reply's call, and replies
+// come by the hundred thousand.
+[[gnu::noinline]] void CPrxAction::TakeReport(const CCmdItem& report) {
+    CCmdMacro requests;
+    Ask(report, requests);
+    if (requests.GetCount() != 0) {
+        Send(std::move(requests));
     }
 }
 
@@ -236,11 +241,7 @@ void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     }
 }
 
-void CPrxAction::Tell(unsigned code) {
-    if (m_observers.empty()) {
-        InvalidateDigest();
-        return;
-    }
+void CPrxAction::TellWatched(unsigned code) {
     if (const CPrxActionManager* manager = GetManager()) {
         manager->SendDeferred();
     }

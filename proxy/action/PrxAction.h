@@ -79,7 +79,13 @@ public:
     // Notify, except that a mirror nobody watches only marks its digest
     // stale, and that a watched one has the manager send its deferred wave
     // first (CPrxActionManager::Tell).
-    void Tell(unsigned code);
+    void Tell(unsigned code) {
+        if (m_observers.empty()) {
+            InvalidateDigest();
+        } else {
+            TellWatched(code);
+        }
+    }
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)
@@ -131,7 +137,10 @@ private:
     struct STrigger : CBaseActionTrigger {};
 
     void Process(const CCmdItem& item);
+    // Sends what the change report asks for; apart from the replies.
+    void TakeReport(const CCmdItem& report);
     void Resize(const CCmdItem& item);
+    void TellWatched(unsigned code);
     TCmdRecepient GetTaskRecipient() const;
     bool HasOwner() const { return m_actionlist != nullptr || m_cue != nullptr; }
     // One macro of `command` with `value` and its undo with `old`.

@@ -118,18 +118,18 @@ void CPrxActionTask::Receive(const CCmdItem& item) {
         PrxActionTake(SPrxActionTaskRows::c_rows, c_prx_action_task_row_of, *this, item);
         return;
     }
+    TakeReport(item);
+}
+
+[[gnu::noinline]] void CPrxActionTask::TakeReport(const CCmdItem& report) {
     CCmdMacro requests;
-    Ask(item, requests);
+    Ask(report, requests);
     if (requests.GetCount() != 0) {
         Send(std::move(requests));
     }
 }
 
-void CPrxActionTask::Tell(unsigned code) {
-    if (m_observers.empty()) {
-        InvalidateDigest();
-        return;
-    }
+void CPrxActionTask::TellWatched(unsigned code) {
     if (const CPrxActionManager* manager = m_action != nullptr ? m_action->GetManager() : nullptr) {
         manager->SendDeferred();
     }

@@ -52,7 +52,13 @@ public:
     // Notify, except that a mirror nobody watches only marks its digest
     // stale, and that a watched one has the manager send its deferred wave
     // first (CPrxActionManager::Tell).
-    void Tell(unsigned code);
+    void Tell(unsigned code) {
+        if (m_observers.empty()) {
+            InvalidateDigest();
+        } else {
+            TellWatched(code);
+        }
+    }
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;
@@ -82,6 +88,9 @@ private:
 
     // One macro of `command` with `value` and its undo with `old`.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& old) const;
+    // Sends what the change report asks for; apart from the replies.
+    void TakeReport(const CCmdItem& report);
+    void TellWatched(unsigned code);
 
     CPrxAction* m_action;
     TCmdRecepient m_recipient;
