@@ -97,7 +97,7 @@ unsigned CPrxActionManager::ReceiveAction(CPrxAction& action, const CCmdMacro& m
     const CCmdItem& head = macro.GetItem(first);
     const int list_at = head.GetIndex();
     const int action_at = head.GetIndexSub();
-    // Forgotten should the lists or actions change under the run.
+    // The run stops should the lists or actions change under it.
     const unsigned reshapes = m_reshapes;
     // The task the last item reached; an item for the action itself may
     // remove tasks.

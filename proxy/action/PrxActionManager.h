@@ -43,9 +43,9 @@ public:
     // children (`count` of kind `recipient`: 129 for the lists, 130 for the
     // actions of the list at `list`, 131 for the tasks of the action at
     // `action` of that list; each asks for all it holds) join one wave,
-    // written and sent when the run ends or before anything else leaves,
-    // so that the engine gets every item in the order the mirrors asked;
-    // true then. Outside a run false: the caller asks itself. A show's
+    // written and sent, in macros of at most the root's gathered size, when
+    // the run ends or before anything else leaves, so that the engine gets
+    // every item in the order the mirrors asked; true then. Outside a run false: the caller asks itself. A show's
     // mirror would otherwise send a macro per action.
     bool Defer(TCmdRecepient recipient, int list, int action, unsigned count);
     // Sends the deferred wave, if any.
