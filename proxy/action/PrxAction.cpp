@@ -3,6 +3,7 @@
 #include "app/CmdMacro.h"
 #include "base/Prefetch.h"
 #include "proxy/SubjectList.h"
+#include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionlist.h"
 #include "proxy/action/PrxMirrorSpares.h"
@@ -102,6 +103,9 @@ struct SPrxActionRows {
     };
 };
 
+// Built once the rows' functions are complete.
+constexpr TPrxActionRowIndex c_prx_action_row_of = PrxActionRowIndex(SPrxActionRows::c_rows);
+
 void* CPrxAction::operator new(size_t size) {
     return CPrxMirrorSpares::Of<CPrxAction>().Take(size);
 }
@@ -116,7 +120,9 @@ CPrxAction::CPrxAction(CPrxCue* cue) : m_cue(cue) {}
 
 CPrxAction::~CPrxAction() {
     m_tasks.ClearReverse();
-    Notify(ncRelease);
+    if (!m_observers.empty()) {
+        Notify(ncRelease);
+    }
 }
 
 int CPrxAction::GetIndex() const {
@@ -198,20 +204,25 @@ void CPrxAction::Receive(const CCmdItem& item) {
 
 void CPrxAction::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        CCmdMacro requests;
-        Ask(item, requests);
-        if (requests.GetCount() != 0) {
-            Send(std::move(requests));
-        }
+    case TCmdCommand::Notify:
+        TakeReport(item);
         return;
-    }
     case TCmdCommand::GetCount:
         Resize(item);
         return;
     default:
-        PrxActionTake<CPrxAction>(SPrxActionRows::c_rows, *this, item);
+        PrxActionTake(SPrxActionRows::c_rows, c_prx_action_row_of, *this, item);
         return;
+    }
+}
+
+// Out of line: its macro would weigh on every reply's call, and replies
+// come by the hundred thousand.
+[[gnu::noinline]] void CPrxAction::TakeReport(const CCmdItem& report) {
+    CCmdMacro requests;
+    Ask(report, requests);
+    if (requests.GetCount() != 0) {
+        Send(std::move(requests));
     }
 }
 
@@ -230,6 +241,17 @@ void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     }
 }
 
+void CPrxAction::TellWatched(unsigned code) {
+    if (const CPrxActionManager* manager = GetManager()) {
+        manager->SendDeferred();
+    }
+    Notify(code);
+}
+
+CPrxActionManager* CPrxAction::GetManager() const {
+    return m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr;
+}
+
 TCmdRecepient CPrxAction::GetTaskRecipient() const {
     return m_cue != nullptr ? TCmdRecepient::CueActionTask : TCmdRecepient::ActionTask;
 }
@@ -237,6 +259,11 @@ TCmdRecepient CPrxAction::GetTaskRecipient() const {
 void CPrxAction::Resize(const CCmdItem& item) {
     const unsigned count = PrxActionCount(item);
     const bool changed = count != m_tasks.GetCount();
+    CPrxActionManager* manager = GetManager();
+    if (m_tasks.GetCount() > count && manager != nullptr) {
+        // What was asked before goes before the tasks' goodbyes.
+        manager->SendDeferred();
+    }
     while (m_tasks.GetCount() > count) {
         m_tasks.RemoveAt(0);
     }
@@ -247,25 +274,27 @@ void CPrxAction::Resize(const CCmdItem& item) {
     // A list's action takes the reply's path, by which it was reached, rather
     // than looking its position up again: a show's mirror asks for every
     // action's count at once.
-    CCmdItem where(GetTaskRecipient(), TCmdCommand::Notify);
-    if (m_cue != nullptr) {
-        InitializeCommand(where);
-        where.SetRecepient(GetTaskRecipient());
-    } else {
-        where.SetIndex(item.GetIndex());
-        where.SetIndexSub(item.GetIndexSub());
-    }
-    CCmdMacro asked;
-    asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
-    for (unsigned i = 0; i < count; ++i) {
-        where.SetIndexSubSub(static_cast<int>(i));
-        CPrxActionTask::AskForAll(where, asked);
-    }
-    if (asked.GetCount() != 0) {
-        Send(std::move(asked));
+    if (manager == nullptr || !manager->Defer(TCmdRecepient::ActionTask, item.GetIndex(), item.GetIndexSub(), count)) {
+        CCmdItem where(GetTaskRecipient(), TCmdCommand::Notify);
+        if (m_cue != nullptr) {
+            InitializeCommand(where);
+            where.SetRecepient(GetTaskRecipient());
+        } else {
+            where.SetIndex(item.GetIndex());
+            where.SetIndexSub(item.GetIndexSub());
+        }
+        CCmdMacro asked;
+        asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
+        for (unsigned i = 0; i < count; ++i) {
+            where.SetIndexSubSub(static_cast<int>(i));
+            CPrxActionTask::AskForAll(where, asked);
+        }
+        if (asked.GetCount() != 0) {
+            Send(std::move(asked));
+        }
     }
     if (changed) {
-        Notify(ncList);
+        Tell(ncList);
     }
     // A cue asks its action for the count alone, so the count brings the
     // rest along.

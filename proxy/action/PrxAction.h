@@ -13,6 +13,7 @@
 
 class CCmdMacro;
 class CObserver;
+class CPrxActionManager;
 class CPrxActionlist;
 class CPrxClipboard;
 class CPrxCue;
@@ -22,7 +23,7 @@ template <class T> class CSubjectList;
 // trigger and tasks, read from the engine's replies. A show action belongs
 // to an actionlist mirror (recipients 130 and 131), a cue's action to its
 // cue mirror (147 and 148, on the cue's path). GUI thread only.
-class CPrxAction : public CSubject, public CBaseAction {
+class CPrxAction final : public CSubject, public CBaseAction {
 public:
     // Touch-panel type 16, grey, trigger 0 with flank Down and no tasks
     // until the engine replies.
@@ -42,6 +43,8 @@ public:
 
     CPrxActionlist* GetActionlist() const { return m_actionlist; }
     CPrxCue* GetCue() const { return m_cue; }
+    // The manager of its actionlist; null for a cue's action or without one.
+    CPrxActionManager* GetManager() const;
     // The position in its actionlist; a cue's action is 0; -1 without an
     // owner.
     int GetIndex() const;
@@ -73,6 +76,16 @@ public:
     // Adds those requests on the path of `where`, so that the actionlist's
     // count reply asks for all its actions at once.
     static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
+    // Notify, except that a mirror nobody watches only marks its digest
+    // stale, and that a watched one has the manager send its deferred wave
+    // first (CPrxActionManager::Tell).
+    void Tell(unsigned code) {
+        if (m_observers.empty()) {
+            InvalidateDigest();
+        } else {
+            TellWatched(code);
+        }
+    }
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)
@@ -124,7 +137,10 @@ private:
     struct STrigger : CBaseActionTrigger {};
 
     void Process(const CCmdItem& item);
+    // Sends what the change report asks for; apart from the replies.
+    void TakeReport(const CCmdItem& report);
     void Resize(const CCmdItem& item);
+    void TellWatched(unsigned code);
     TCmdRecepient GetTaskRecipient() const;
     bool HasOwner() const { return m_actionlist != nullptr || m_cue != nullptr; }
     // One macro of `command` with `value` and its undo with `old`.

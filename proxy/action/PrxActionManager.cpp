@@ -8,9 +8,39 @@
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionTask.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// Each kind of child a count reply makes: the level of the path its
+// position takes, and how it asks for all it holds.
+struct SPrxActionChild {
+    TCmdRecepient recipient;
+    unsigned level;
+    unsigned (*asked)();
+    void (*ask)(const CCmdItem& where, CCmdMacro& requests);
+};
+
+constexpr SPrxActionChild c_prx_action_children[] = {
+    {TCmdRecepient::Actionlist, 0, &CPrxActionlist::AskedForAll, &CPrxActionlist::AskForAll},
+    {TCmdRecepient::Action, 1, &CPrxAction::AskedForAll, &CPrxAction::AskForAll},
+    {TCmdRecepient::ActionTask, 2, &CPrxActionTask::AskedForAll, &CPrxActionTask::AskForAll},
+};
+
+// Only those kinds are deferred.
+const SPrxActionChild& PrxActionChildOf(TCmdRecepient recipient) {
+    for (const SPrxActionChild& child : c_prx_action_children) {
+        if (child.recipient == recipient) {
+            return child;
+        }
+    }
+    return c_prx_action_children[0];
+}
+
+} // namespace
 
 CPrxActionManager::CPrxActionManager(CProxy* root) : m_root(root) {}
 
@@ -39,53 +69,112 @@ void CPrxActionManager::Receive(const CCmdItem& item) {
 }
 
 unsigned CPrxActionManager::Receive(const CCmdMacro& macro, unsigned first) {
+    const bool outermost = !m_running;
+    m_running = true;
     const unsigned count = macro.GetCount();
-    // The action the run's last item reached and its path; forgotten at an
-    // item for a list or the manager, which may remove actions.
-    CPrxAction* action = nullptr;
-    int list_at = -1;
-    int action_at = -1;
-    unsigned reshapes = m_reshapes;
-    // The task the last item reached, if it was one of that action's; an
-    // item for the action itself may remove tasks.
-    CPrxActionTask* task = nullptr;
-    int task_at = -1;
     unsigned i = first;
-    for (; i < count; ++i) {
+    while (i < count) {
         const CCmdItem& item = macro.GetItem(i);
         const TCmdRecepient recipient = item.GetRecepient();
         if (recipient == TCmdRecepient::Action || recipient == TCmdRecepient::ActionTask) {
-            if (action == nullptr || item.GetIndex() != list_at || item.GetIndexSub() != action_at ||
-                reshapes != m_reshapes) {
-                list_at = item.GetIndex();
-                action_at = item.GetIndexSub();
-                reshapes = m_reshapes;
-                action = FindAction(list_at, action_at);
-                task = nullptr;
-            }
-            if (action == nullptr) {
-                continue;
-            }
-            if (recipient == TCmdRecepient::Action) {
-                task = nullptr;
-                action->Receive(item);
-                continue;
-            }
-            if (task == nullptr || item.GetIndexSubSub() != task_at) {
-                task_at = item.GetIndexSubSub();
-                task = FindTask(*action, task_at);
-            }
-            if (task != nullptr) {
-                task->Receive(item);
-            }
+            CPrxAction* action = FindAction(item.GetIndex(), item.GetIndexSub());
+            i = action != nullptr ? ReceiveAction(*action, macro, i) : i + 1;
         } else if (recipient == TCmdRecepient::ActionManager || recipient == TCmdRecepient::Actionlist) {
-            action = nullptr;
             Receive(item);
+            ++i;
         } else {
             break;
         }
     }
+    if (outermost) {
+        m_running = false;
+        SendDeferred();
+    }
     return i;
+}
+
+unsigned CPrxActionManager::ReceiveAction(CPrxAction& action, const CCmdMacro& macro, unsigned first) {
+    const CCmdItem& head = macro.GetItem(first);
+    const int list_at = head.GetIndex();
+    const int action_at = head.GetIndexSub();
+    // The run stops should the lists or actions change under it.
+    const unsigned reshapes = m_reshapes;
+    // The task the last item reached; an item for the action itself may
+    // remove tasks.
+    CPrxActionTask* task = nullptr;
+    int task_at = -1;
+    const unsigned count = macro.GetCount();
+    unsigned i = first;
+    for (; i < count && reshapes == m_reshapes; ++i) {
+        const CCmdItem& item = macro.GetItem(i);
+        if (item.GetIndex() != list_at || item.GetIndexSub() != action_at) {
+            break;
+        }
+        const TCmdRecepient recipient = item.GetRecepient();
+        if (recipient == TCmdRecepient::Action) {
+            task = nullptr;
+            action.Receive(item);
+            continue;
+        }
+        if (recipient != TCmdRecepient::ActionTask) {
+            break;
+        }
+        if (task == nullptr || item.GetIndexSubSub() != task_at) {
+            task_at = item.GetIndexSubSub();
+            task = FindTask(action, task_at);
+        }
+        if (task != nullptr) {
+            task->Receive(item);
+        }
+    }
+    return i;
+}
+
+bool CPrxActionManager::Defer(TCmdRecepient recipient, int list, int action, unsigned count) {
+    if (!m_running || m_root == nullptr) {
+        return false;
+    }
+    if (count != 0) {
+        m_deferred.push_back({recipient, list, action, count});
+    }
+    return true;
+}
+
+void CPrxActionManager::SendDeferred() const {
+    if (m_deferred.empty()) {
+        return;
+    }
+    size_t left = 0;
+    for (const SDeferred& deferred : m_deferred) {
+        left += size_t{deferred.count} * PrxActionChildOf(deferred.recipient).asked();
+    }
+    // In macros of at most the root's gathered size, as a queue slot keeps
+    // the storage of the largest macro it carried and the values' text
+    // blocks of one macro's replies serve the next one's.
+    CCmdMacro wave;
+    CCmdItem where(TCmdRecepient::Unset, TCmdCommand::Notify);
+    for (const SDeferred& deferred : m_deferred) {
+        const SPrxActionChild& child = PrxActionChildOf(deferred.recipient);
+        const unsigned asked = child.asked();
+        where.SetRecepient(deferred.recipient);
+        where.SetIndex(deferred.list);
+        where.SetIndexSub(deferred.action);
+        where.SetIndexSubSub(-1);
+        for (unsigned position = 0; position < deferred.count; ++position) {
+            if (wave.GetCount() != 0 && wave.GetCount() + asked > CProxy::c_gathered_limit) {
+                m_root->SendToEngine(std::move(wave));
+                wave = CCmdMacro();
+            }
+            if (wave.GetCount() == 0) {
+                wave.Reserve(std::min<size_t>(left, CProxy::c_gathered_limit));
+            }
+            where.SetIndex(child.level, static_cast<int>(position));
+            child.ask(where, wave);
+            left -= asked;
+        }
+    }
+    m_deferred.clear();
+    m_root->SendToEngine(std::move(wave));
 }
 
 CPrxAction* CPrxActionManager::FindAction(int list, int action) const {
@@ -122,7 +211,7 @@ void CPrxActionManager::Process(const CCmdItem& item) {
     case TCmdCommand::Notify: {
         const unsigned code = PrxActionCode(item);
         if (code == ncRelease) {
-            Notify(ncRelease);
+            Tell(ncRelease);
         } else if (code == ncRemoved) {
             if (item.GetIndex() >= 0) {
                 RemoveDirect(GetItem(static_cast<unsigned>(item.GetIndex())));
@@ -150,6 +239,8 @@ void CPrxActionManager::Resize(const CCmdItem& item) {
     const bool changed = count != m_actionlists.GetCount();
     if (m_actionlists.GetCount() > count) {
         CountReshape();
+        // What was asked before goes before the lists' goodbyes.
+        SendDeferred();
     }
     while (m_actionlists.GetCount() > count) {
         m_actionlists.RemoveAt(0);
@@ -158,14 +249,25 @@ void CPrxActionManager::Resize(const CCmdItem& item) {
     while (m_actionlists.GetCount() < count) {
         m_actionlists.Add(std::make_unique<CPrxActionlist>(this));
     }
-    CCmdItem report(TCmdRecepient::Actionlist, TCmdCommand::Notify);
-    for (unsigned i = 0; i < count; ++i) {
-        report.SetIndex(static_cast<int>(i));
-        m_actionlists[i]->Receive(report);
+    if (!Defer(TCmdRecepient::Actionlist, -1, -1, count)) {
+        CCmdItem report(TCmdRecepient::Actionlist, TCmdCommand::Notify);
+        for (unsigned i = 0; i < count; ++i) {
+            report.SetIndex(static_cast<int>(i));
+            m_actionlists[i]->Receive(report);
+        }
     }
     if (changed) {
-        Notify(ncList);
+        Tell(ncList);
     }
+}
+
+void CPrxActionManager::Tell(unsigned code) {
+    if (m_observers.empty()) {
+        InvalidateDigest();
+        return;
+    }
+    SendDeferred();
+    Notify(code);
 }
 
 CPrxActionlist* CPrxActionManager::GetItem(const std::string& label) const {
@@ -193,18 +295,21 @@ void CPrxActionManager::RemoveDirect(const CPrxActionlist* actionlist) {
         return;
     }
     CountReshape();
+    SendDeferred();
     m_actionlists.RemoveAt(static_cast<size_t>(index));
-    Notify(ncList);
+    Tell(ncList);
 }
 
 void CPrxActionManager::Send(const CCmdMacro& macro) const {
     if (m_root != nullptr && macro.GetCount() != 0) {
+        SendDeferred();
         m_root->SendToEngine(macro);
     }
 }
 
 void CPrxActionManager::Send(CCmdMacro&& macro) const {
     if (m_root != nullptr && macro.GetCount() != 0) {
+        SendDeferred();
         m_root->SendToEngine(std::move(macro));
     }
 }

@@ -20,7 +20,7 @@ template <class T> class CSubjectList;
 // engine's order, fed by its count replies. Items for actionlists, actions
 // and tasks are handed down by their indices; every macro of the action
 // mirrors leaves through it. GUI thread only.
-class CPrxActionManager : public CSubject, public CBaseActionManager {
+class CPrxActionManager final : public CSubject, public CBaseActionManager {
 public:
     explicit CPrxActionManager(CProxy* root);
     // Tells its observers 6, then the lists go last first.
@@ -39,6 +39,21 @@ public:
     // Counts a change of which actionlists or actions there are; a run of
     // items looks its action up again after one.
     void CountReshape() { ++m_reshapes; }
+    // While a run of items is taken, the requests of a count reply's new
+    // children (`count` of kind `recipient`: 129 for the lists, 130 for the
+    // actions of the list at `list`, 131 for the tasks of the action at
+    // `action` of that list; each asks for all it holds) join one wave,
+    // written and sent, in macros of at most the root's gathered size, when
+    // the run ends or before anything else leaves, so that the engine gets
+    // every item in the order the mirrors asked; true then. Outside a run false: the caller asks itself. A show's
+    // mirror would otherwise send a macro per action.
+    bool Defer(TCmdRecepient recipient, int list, int action, unsigned count);
+    // Sends the deferred wave, if any.
+    void SendDeferred() const;
+    // Notify, except that a mirror nobody watches only marks its digest
+    // stale, and that a watched one sends the deferred wave first: an
+    // observer may send items of its own.
+    void Tell(unsigned code);
 
     unsigned GetCount() const { return m_actionlists.GetCount(); }
     CPrxActionlist* GetItem(unsigned index) const { return m_actionlists.GetItem(index); }
@@ -87,8 +102,25 @@ private:
     static CPrxActionTask* FindTask(const CPrxAction& action, int task);
     // Appends the re-add of the list at `position` with its settings.
     void AddRestore(CCmdMacro& macro, unsigned position) const;
+    // The items of a run from `first` on while they are for the action at
+    // the path of `macro`'s item `first` and its tasks; the position after
+    // the last one taken.
+    unsigned ReceiveAction(CPrxAction& action, const CCmdMacro& macro, unsigned first);
+
+    // A count reply's children that ask for all they hold.
+    struct SDeferred {
+        TCmdRecepient recipient;
+        int list;
+        int action;
+        unsigned count;
+    };
 
     COwningList<CPrxActionlist> m_actionlists;
     CProxy* m_root;
     unsigned m_reshapes = 0;
+    // Inside a run of items (Receive of a macro).
+    bool m_running = false;
+    // The wave deferred in the run, in the order asked; sending it is part
+    // of any send, which the mirrors' const members make.
+    mutable std::vector<SDeferred> m_deferred;
 };

@@ -7,6 +7,8 @@
 #include "base/Tvar.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +18,7 @@
 // What the action mirrors share in reading the engine: each kind keeps one
 // table of rows, a change code and the get it asks for, in the order that
 // a code of no row (0 included) asks for all of them. A row whose code is
-// ncAll is asked for only then.
+// ncAll is asked for only then. Each get has one row.
 template <class TMirror> struct SPrxActionRow {
     unsigned code;
     TCmdCommand get;
@@ -96,19 +98,41 @@ void PrxActionAskAll(std::span<const SPrxActionRow<TMirror>> rows, const CCmdIte
     }
 }
 
-// Stores a reply through the row of its get and tells the row's code when
-// it changed; false when no row stores it.
-template <class TMirror>
-bool PrxActionTake(std::span<const SPrxActionRow<TMirror>> rows, TMirror& mirror, const CCmdItem& reply) {
-    for (const SPrxActionRow<TMirror>& row : rows) {
-        if (row.get == reply.GetCommand() && row.store != nullptr) {
-            if (row.store(mirror, reply.GetArgument1())) {
-                mirror.Notify(row.code);
-            }
-            return true;
-        }
+// Commands are numbered below this: a table indexed by the get finds a
+// reply's row.
+inline constexpr unsigned c_prx_action_commands = 1024;
+using TPrxActionRowIndex = std::array<uint8_t, c_prx_action_commands>;
+
+// The position in `rows` of the first row of each get; N for a get of no
+// row. A show's mirror takes hundreds of thousands of replies, each of which
+// would search the rows.
+template <class TMirror, size_t N>
+constexpr TPrxActionRowIndex PrxActionRowIndex(const SPrxActionRow<TMirror> (&rows)[N]) {
+    static_assert(N < 255, "a row's position fits the index");
+    TPrxActionRowIndex index{};
+    index.fill(static_cast<uint8_t>(N));
+    for (size_t k = N; k-- > 0;) {
+        // A get past the table stops the build here.
+        index.at(static_cast<size_t>(rows[k].get)) = static_cast<uint8_t>(k);
     }
-    return false;
+    return index;
+}
+
+// Stores a reply through the row of its get (`index` built from `rows`) and
+// tells the row's code when it changed; false when no row stores it.
+template <class TMirror, size_t N>
+bool PrxActionTake(const SPrxActionRow<TMirror> (&rows)[N], const TPrxActionRowIndex& index, TMirror& mirror,
+                   const CCmdItem& reply) {
+    const auto get = static_cast<uint32_t>(reply.GetCommand());
+    const unsigned k = get < c_prx_action_commands ? index[get] : N;
+    if (k >= N || rows[k].store == nullptr) {
+        return false;
+    }
+    const SPrxActionRow<TMirror>& row = rows[k];
+    if (row.store(mirror, reply.GetArgument1())) {
+        mirror.Tell(row.code);
+    }
+    return true;
 }
 
 // A reply's number for a field of unsigned type, whatever kind it came as;

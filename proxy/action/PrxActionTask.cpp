@@ -10,6 +10,7 @@
 #include "engine/input/BaseMidiManager.h"
 #include "engine/network/BaseUniverseManager.h"
 #include "proxy/action/PrxAction.h"
+#include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxMirrorSpares.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
@@ -39,6 +40,9 @@ struct SPrxActionTaskRows {
     };
 };
 
+// Built once the rows' functions are complete.
+constexpr TPrxActionRowIndex c_prx_action_task_row_of = PrxActionRowIndex(SPrxActionTaskRows::c_rows);
+
 namespace {
 
 bool PrxActionTaskBetween(const CArg& value, unsigned low, unsigned high) {
@@ -64,7 +68,9 @@ CPrxActionTask::CPrxActionTask(CPrxAction* action, TCmdRecepient recipient)
     : CBaseActionTask(attUnknown), m_action(action), m_recipient(recipient) {}
 
 CPrxActionTask::~CPrxActionTask() {
-    Notify(ncRelease);
+    if (!m_observers.empty()) {
+        Notify(ncRelease);
+    }
 }
 
 int CPrxActionTask::GetIndex() const {
@@ -109,14 +115,25 @@ void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
 void CPrxActionTask::Receive(const CCmdItem& item) {
     // Replies come by the ten thousand: no macro is made for them.
     if (item.GetCommand() != TCmdCommand::Notify) {
-        PrxActionTake<CPrxActionTask>(SPrxActionTaskRows::c_rows, *this, item);
+        PrxActionTake(SPrxActionTaskRows::c_rows, c_prx_action_task_row_of, *this, item);
         return;
     }
+    TakeReport(item);
+}
+
+[[gnu::noinline]] void CPrxActionTask::TakeReport(const CCmdItem& report) {
     CCmdMacro requests;
-    Ask(item, requests);
+    Ask(report, requests);
     if (requests.GetCount() != 0) {
         Send(std::move(requests));
     }
+}
+
+void CPrxActionTask::TellWatched(unsigned code) {
+    if (const CPrxActionManager* manager = m_action != nullptr ? m_action->GetManager() : nullptr) {
+        manager->SendDeferred();
+    }
+    Notify(code);
 }
 
 void CPrxActionTask::Execute(float value) const {

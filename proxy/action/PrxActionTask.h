@@ -12,7 +12,7 @@ class CPrxAction;
 // The GUI-side mirror of one task of an action: its type, feature,
 // function, parameters and identifier, read from the engine's replies, and
 // the checks the task grid marks cells by. GUI thread only.
-class CPrxActionTask : public CSubject, public CBaseActionTask {
+class CPrxActionTask final : public CSubject, public CBaseActionTask {
 public:
     // Type 42, feature and function 0, parameters of no type and identifier
     // Unsigned 0 until the engine replies. `recipient` is 131 for a task of
@@ -49,6 +49,16 @@ public:
     // Adds those requests on the path of `where`, so that the action's
     // count reply asks for all its tasks at once.
     static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
+    // Notify, except that a mirror nobody watches only marks its digest
+    // stale, and that a watched one has the manager send its deferred wave
+    // first (CPrxActionManager::Tell).
+    void Tell(unsigned code) {
+        if (m_observers.empty()) {
+            InvalidateDigest();
+        } else {
+            TellWatched(code);
+        }
+    }
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;
@@ -78,6 +88,9 @@ private:
 
     // One macro of `command` with `value` and its undo with `old`.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& old) const;
+    // Sends what the change report asks for; apart from the replies.
+    void TakeReport(const CCmdItem& report);
+    void TellWatched(unsigned code);
 
     CPrxAction* m_action;
     TCmdRecepient m_recipient;

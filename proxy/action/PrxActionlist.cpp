@@ -10,6 +10,7 @@
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/clipboard/PrxClipboard.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -62,11 +63,16 @@ struct SPrxActionlistRows {
     };
 };
 
+// Built once the rows' functions are complete.
+constexpr TPrxActionRowIndex c_prx_actionlist_row_of = PrxActionRowIndex(SPrxActionlistRows::c_rows);
+
 CPrxActionlist::CPrxActionlist(CPrxActionManager* manager) : CBaseActionlist(asUnknown), m_manager(manager) {}
 
 CPrxActionlist::~CPrxActionlist() {
     m_actions.ClearReverse();
-    Notify(ncRelease);
+    if (!m_observers.empty()) {
+        Notify(ncRelease);
+    }
 }
 
 int CPrxActionlist::GetIndex() const {
@@ -156,7 +162,7 @@ void CPrxActionlist::Process(const CCmdItem& item) {
     case TCmdCommand::Notify: {
         const unsigned code = PrxActionCode(item);
         if (code == ncRelease) {
-            Notify(ncRelease);
+            Tell(ncRelease);
         } else if (code != ncModified) {
             PrxActionAsk<CPrxActionlist>(SPrxActionlistRows::c_rows, code, item, requests);
         }
@@ -172,7 +178,7 @@ void CPrxActionlist::Process(const CCmdItem& item) {
         TakePage(item);
         break;
     default:
-        PrxActionTake<CPrxActionlist>(SPrxActionlistRows::c_rows, *this, item);
+        PrxActionTake(SPrxActionlistRows::c_rows, c_prx_actionlist_row_of, *this, item);
         break;
     }
     if (requests.GetCount() != 0) {
@@ -185,6 +191,8 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
     const bool changed = count != m_actions.GetCount();
     if (m_actions.GetCount() > count && m_manager != nullptr) {
         m_manager->CountReshape();
+        // What was asked before goes before the actions' goodbyes.
+        m_manager->SendDeferred();
     }
     while (m_actions.GetCount() > count) {
         m_actions.RemoveAt(0);
@@ -193,20 +201,42 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
     while (m_actions.GetCount() < count) {
         m_actions.Add(std::make_unique<CPrxAction>(this));
     }
-    CCmdItem where(TCmdRecepient::Action, TCmdCommand::Notify);
-    where.SetIndex(GetIndex());
-    CCmdMacro asked;
-    asked.Reserve(static_cast<size_t>(count) * CPrxAction::AskedForAll());
-    for (unsigned i = 0; i < count; ++i) {
-        where.SetIndexSub(static_cast<int>(i));
-        CPrxAction::AskForAll(where, asked);
-    }
-    if (asked.GetCount() != 0) {
-        Send(std::move(asked));
+    const int index = GetIndex();
+    if (m_manager == nullptr || !m_manager->Defer(TCmdRecepient::Action, index, -1, count)) {
+        CCmdItem where(TCmdRecepient::Action, TCmdCommand::Notify);
+        where.SetIndex(index);
+        CCmdMacro asked;
+        asked.Reserve(static_cast<size_t>(count) * CPrxAction::AskedForAll());
+        for (unsigned i = 0; i < count; ++i) {
+            where.SetIndexSub(static_cast<int>(i));
+            CPrxAction::AskForAll(where, asked);
+        }
+        if (asked.GetCount() != 0) {
+            Send(std::move(asked));
+        }
     }
     if (changed) {
-        Notify(ncList);
+        Tell(ncList);
     }
+}
+
+unsigned CPrxActionlist::AskedForAll() {
+    return static_cast<unsigned>(std::size(SPrxActionlistRows::c_rows));
+}
+
+void CPrxActionlist::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
+    PrxActionAskAll<CPrxActionlist>(SPrxActionlistRows::c_rows, where, requests);
+}
+
+void CPrxActionlist::Tell(unsigned code) {
+    if (m_observers.empty()) {
+        InvalidateDigest();
+        return;
+    }
+    if (m_manager != nullptr) {
+        m_manager->SendDeferred();
+    }
+    Notify(code);
 }
 
 void CPrxActionlist::ResizePages(const CCmdItem& item, CCmdMacro& requests) {
@@ -223,7 +253,7 @@ void CPrxActionlist::ResizePages(const CCmdItem& item, CCmdMacro& requests) {
         requests.Add(request);
     }
     if (changed) {
-        Notify(ncPages);
+        Tell(ncPages);
     }
 }
 
@@ -233,7 +263,7 @@ void CPrxActionlist::TakePage(const CCmdItem& item) {
         return;
     }
     if (PrxActionStore(m_pages[static_cast<unsigned>(page)], item.GetArgument1().GetString())) {
-        Notify(ncPages);
+        Tell(ncPages);
     }
 }
 

@@ -20,7 +20,7 @@ template <class T> class CSubjectList;
 // activity flags, identifier, page labels and actions, read from the
 // engine's replies. Items for its actions and tasks pass through it. GUI
 // thread only.
-class CPrxActionlist : public CSubject, public CBaseActionlist {
+class CPrxActionlist final : public CSubject, public CBaseActionlist {
 public:
     // Source 30, no label, enabled, identifier Unsigned 0, no pages and no
     // actions until the engine replies.
@@ -53,6 +53,15 @@ public:
     // 129 to the list itself; 130 to 132 to the action at `IndexSub`;
     // anything else, or an action past the end, is dropped.
     void Receive(const CCmdItem& item);
+    // The requests a code of no row adds: what a new mirror asks for.
+    static unsigned AskedForAll();
+    // Adds those requests on the path of `where`, so that the manager's
+    // count reply asks for all its lists at once.
+    static void AskForAll(const CCmdItem& where, CCmdMacro& requests);
+    // Notify, except that a mirror nobody watches only marks its digest
+    // stale, and that a watched one has the manager send its deferred wave
+    // first (CPrxActionManager::Tell).
+    void Tell(unsigned code);
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)

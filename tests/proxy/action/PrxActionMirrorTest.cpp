@@ -366,6 +366,68 @@ TEST_F(PrxActionMirror, ARunOfItemsReachesTheMirrorAtEachItemsPath) {
     EXPECT_EQ(m_manager.Receive(macro, 12), 12u);
 }
 
+// A run's count replies ask for their new tasks in waves of whole tasks of at
+// most the root's gathered size, in the order of the replies; a watched
+// mirror's observer, told while the run goes on, sends after what was asked
+// before it.
+TEST_F(PrxActionMirror, ARunsCountRepliesAskInWavesInTheirOrder) {
+    const std::vector<C> task_all = {C::ccGetType,   C::ccGetIdentifier, C::ccGetFeature,
+                                     C::GetFunction, C::ccGetParameter1, C::ccGetParameter2};
+    struct SCase {
+        std::vector<unsigned> tasks;
+        std::vector<unsigned> wave_items;
+    };
+    const SCase cases[] = {
+        {{1, 2, 3}, {36}},
+        {{20, 0, 21}, {120, 126}},
+    };
+    for (const SCase& c : cases) {
+        Build();
+        std::vector<CCmdItem> replies;
+        std::vector<std::string> expected;
+        for (unsigned a = 0; a < c.tasks.size(); ++a) {
+            replies.push_back(KitItem(R::Action, C::GetCount, {1, static_cast<int>(a)}, CArg(c.tasks[a])));
+            for (unsigned t = 0; t < c.tasks[a]; ++t) {
+                for (const C command : task_all) {
+                    expected.push_back(
+                        ItemText(KitItem(R::ActionTask, command, {1, static_cast<int>(a), static_cast<int>(t)})));
+                }
+            }
+        }
+        EXPECT_EQ(m_manager.Receive(KitMacro(replies), 0), replies.size());
+        std::vector<unsigned> wave_items;
+        std::vector<std::string> asked;
+        for (const CCmdMacro& wave : m_engine.TakeMacros()) {
+            wave_items.push_back(wave.GetCount());
+            for (const std::string& text : ItemTexts(ItemsOf(wave))) {
+                asked.push_back(text);
+            }
+        }
+        EXPECT_EQ(wave_items, c.wave_items);
+        EXPECT_EQ(asked, expected);
+    }
+
+    Build();
+    const CCmdItem own = KitItem(R::Action, C::ccExecute, {2, 0}, CArg(1.0f));
+    m_observer.on_notice = [this, &own](const CSubject*, unsigned code) {
+        if (code == ncList) {
+            m_root.SendToEngine(KitMacro({own}));
+        }
+    };
+    Action(1, 1)->Attach(&m_observer);
+    EXPECT_EQ(m_manager.Receive(KitMacro({KitItem(R::Action, C::GetCount, {1, 0}, CArg(1u)),
+                                          KitItem(R::Action, C::GetCount, {1, 1}, CArg(1u)),
+                                          KitItem(R::Action, C::GetCount, {1, 2}, CArg(1u))}),
+                                0),
+              3u);
+    std::vector<std::string> sent = ItemTexts(Sent());
+    ASSERT_EQ(sent.size(), 19u);
+    EXPECT_EQ(sent[11], ItemText(KitItem(R::ActionTask, C::ccGetParameter2, {1, 1, 0})));
+    EXPECT_EQ(sent[12], ItemText(own));
+    EXPECT_EQ(sent[13], ItemText(KitItem(R::ActionTask, C::ccGetType, {1, 2, 0})));
+    Action(1, 1)->Detach(&m_observer);
+}
+
 TEST_F(PrxActionMirror, ACuesActionTakesItsItemsOnTheCuesPath) {
     BuildCue();
     CPrxAction* action = CueAction();
