@@ -429,11 +429,12 @@ void CCue::Run(double delta, float /*level*/) {
 void CCue::PrefetchAhead(size_t position) const {
     // Three steps, as each object is found only through the one before: the
     // stream furthest ahead, then the changes and target of a nearer one,
-    // then that target's values. The run goes from the last stream down, and
+    // then that target's values, each far enough ahead for memory that
+    // other cores keep busy. The run goes from the last stream down, and
     // those below the position are all still listed.
-    constexpr size_t c_stream = 12;
-    constexpr size_t c_parts = 8;
-    constexpr size_t c_values = 4;
+    constexpr size_t c_stream = 24;
+    constexpr size_t c_parts = 16;
+    constexpr size_t c_values = 8;
     if (position >= c_stream) {
         m_running[position - c_stream]->PrefetchRunParts();
     }

@@ -1208,9 +1208,10 @@ void CCuelist::DoOutputTargets(float level, float fxRate) {
         }
     } else {
         // The targets stored into lie scattered in the heap: the one further
-        // ahead is asked for, then a nearer one's values.
-        constexpr size_t c_target = 8;
-        constexpr size_t c_values = 4;
+        // ahead is asked for, then a nearer one's values, far enough ahead
+        // for memory that other cores keep busy.
+        constexpr size_t c_target = 16;
+        constexpr size_t c_values = 8;
         for (size_t i = 0; i < m_changed_count; ++i) {
             if (i + c_target < m_changed_count) {
                 m_changed_targets[i + c_target]->PrefetchOwnParts();
