@@ -257,11 +257,12 @@ public:
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
     template <class THandler> void DrainToEngine(THandler&& handle) { Drain(m_to_engine, handle); }
     // GUI thread. Once a drain has let blocks go, or the blocks of request
-    // waves kept for the next have gone unused for a while, the freed memory
-    // goes back to the system (ReturnFreedMemory).
+    // waves or of their text answers kept for the next have gone unused for
+    // a while, the freed memory goes back to the system (ReturnFreedMemory).
     template <class THandler> void DrainToGui(THandler&& handle) {
         const bool trimmed = Drain(m_to_gui, handle);
-        if (CCmdMacro::DropIdleSpares(c_spares_idle) || trimmed) {
+        const bool items = CCmdMacro::DropIdleSpares(c_spares_idle);
+        if (CArg::DropIdleBlocks(c_spares_idle) || items || trimmed) {
             ReturnFreedMemory();
         }
     }
