@@ -109,7 +109,7 @@ public:
     // is answered in as many slots as it had macros, not items. A large
     // macro whose every item takes one answer, with nothing else sent
     // meanwhile, carries its answers itself (BeginInPlace).
-    void SendAnswer(const CCmdItem& request, const CArg& answer) override;
+    void AnswerAtRoot(const CCmdItem& request, const CArg& answer) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
     void NotifyUpwards(const CCmdItem& item) override;
@@ -463,12 +463,11 @@ private:
     void LeaveInPlace();
     // The macro answered in place, null outside the mode; its items before
     // the current one hold their answers, and the current one once
-    // answered.
+    // answered. The current item is t_in_place_request until it is
+    // answered: an answer is told from any other send by its request's
+    // address alone.
     CCmdMacro* m_in_place = nullptr;
     unsigned m_in_place_item = 0;
-    // The current item until it is answered, null once it is: an answer is
-    // told from any other send by its request's address alone.
-    CCmdItem* m_in_place_request = nullptr;
     bool m_patch_list_changed = false;
     size_t m_released_in_macro = 0;
     // Set after a macro removed at least this many fixtures: the patch's
