@@ -673,7 +673,7 @@ void CAction::Process(const CCmdItem& item) {
         SetColour(CColour8(argument.GetColour()));
         break;
     case TCmdCommand::GetValue:
-        answer(m_trigger.GetValue());
+        answer(m_trigger.ReadValue());
         break;
     case TCmdCommand::SetValue: {
         CArg limited(argument);

@@ -151,7 +151,7 @@ public:
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);
 
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
     void Save(TiXmlElement* element);
     void Load(TiXmlNode* node, unsigned version);
 

@@ -31,7 +31,7 @@ public:
     // reports; marks modified. Type, identifier and action stay.
     CActionTask& operator=(const CActionTask& other);
 
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
 
     virtual bool GetModified() const { return m_modified; }
     // Each stores and reports only a change of value or kind.

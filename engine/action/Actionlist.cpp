@@ -66,15 +66,9 @@ void CActionlist::Receive(const CCmdItem& item) {
     if (recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask) {
         return;
     }
-    const auto position = static_cast<size_t>(item.GetIndexSub());
-    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(position)) : nullptr) {
-        const bool clocked = NeedsClock(action);
+    // An action whose tasks come or go reclocks itself (CAction::TasksChanged).
+    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndexSub())) : nullptr) {
         action->Receive(item);
-        // A task may have removed the action: only the list's own pointer is
-        // compared with it. Most items leave its tasks as they were.
-        if (position < m_actions.size() && m_actions[position].get() == action && NeedsClock(action) != clocked) {
-            Reclock(action);
-        }
     }
 }
 

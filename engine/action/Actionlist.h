@@ -41,7 +41,7 @@ public:
 
     // Items of the list itself are answered here; those of Action and
     // ActionTask go to the action at index level 1.
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
     // A report of its own kind with its position; nothing without a manager
     // holding it.
     void Notify(unsigned code);
@@ -54,7 +54,8 @@ public:
     // with tasks; then the activity countdown.
     virtual void OnClock(float delta);
     // To be called when an action of this list gained or lost its tasks
-    // other than through this list's Add, Load, Receive or copy.
+    // other than through this list's Add, Load or copy: the action's own
+    // Add, Remove, Clear and Load call it.
     void Reclock(const CAction* action);
     // Actions in learn mode take a trigger of their type and leave the mode.
     virtual void Learn(const CActionTrigger& trigger);
