@@ -6,6 +6,7 @@
 
 #include "base/Digest.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -156,6 +157,10 @@ private:
     void Added(CAction* last);
     // Each action from `from` on keeps its position again; under the lock.
     void Renumber(size_t from);
+    // Before an item for the action at `position` when the one before was
+    // for another: the fetch stages of the actions after it
+    // (CAction::Fetch), the nearest at the last stage.
+    void FetchAhead(size_t position);
 
     // Keeps m_manager_position.
     friend class CActionManager;
@@ -166,6 +171,8 @@ private:
     // instead of a search.
     size_t m_manager_position = 0;
     std::vector<std::unique_ptr<CAction>> m_actions;
+    // The position FetchAhead last ran for.
+    size_t m_fetched = SIZE_MAX;
     // Not owned; a subset of m_actions in the same order.
     std::vector<CAction*> m_clocked;
     float m_activity_countdown = 0.0f;
