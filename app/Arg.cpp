@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // ---------------------------------------------------------------- the type table
 
@@ -750,7 +754,8 @@ template <class T> void CArg::Store(TValueKind kind, const T& value) {
         std::memcpy(bytes.data(), &value, sizeof(T));
         std::memcpy(m_value.bytes, bytes.data(), c_inline_size);
         const auto rest = std::span(bytes).subspan(c_inline_size);
-        m_tail = std::any_of(rest.begin(), rest.end(), [](unsigned char byte) { return byte != 0; });
+        static constexpr unsigned char zero[c_tail_size] = {};
+        m_tail = std::memcmp(rest.data(), zero, rest.size()) != 0;
         if (m_tail) {
             SRare& rare = Rare();
             std::memcpy(rare.tail, rest.data(), rest.size());
@@ -778,9 +783,13 @@ bool HoldsImage(const COrvelImage& image) {
 // frames, the clock's moment for the scheduler's triggers) are made and let go
 // on the same thread: the blocks they let go serve the next ones, so that a
 // steady cycle allocates nothing. A few per thread: each keeps only what a
-// fresh block holds.
+// fresh block holds. Those let go beyond them gather in a batch that goes to
+// the stock shared by the threads (CShared), where a thread without blocks
+// takes one before it makes any: a mirrored show's text answers are made on
+// the engine thread and let go on the GUI thread by the ten thousand.
 struct CArg::SSpares {
     static constexpr unsigned c_kept = 16;
+    static constexpr unsigned c_batch = 64;
 
     SSpares() = default;
     SSpares(const SSpares&) = delete;
@@ -789,13 +798,20 @@ struct CArg::SSpares {
         for (unsigned i = 0; i < count; ++i) {
             delete blocks[i];
         }
+        for (unsigned i = 0; i < batched; ++i) {
+            delete batch[i];
+        }
         count = 0;
+        batched = 0;
         // Values that outlive the thread's list free their blocks.
         t_gone = true;
     }
 
     SRare* blocks[c_kept] = {};
     unsigned count = 0;
+    // Let go beyond the kept ones, or taken from the shared stock.
+    SRare* batch[c_batch] = {};
+    unsigned batched = 0;
 
     static thread_local SSpares t_list;
     static thread_local bool t_gone;
@@ -804,11 +820,98 @@ struct CArg::SSpares {
 thread_local CArg::SSpares CArg::SSpares::t_list;
 thread_local bool CArg::SSpares::t_gone = false;
 
+// Whole batches of empty blocks, kept and taken under a lock that each batch
+// takes once; freed once unused for a while (DropIdleBlocks).
+class CArg::CShared {
+public:
+    static constexpr size_t c_blocks = c_shared_blocks;
+
+    // Takes the full batch over; false when the bound leaves it to the
+    // caller to free.
+    bool Keep(SRare* const (&batch)[SSpares::c_batch]) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_blocks.size() + SSpares::c_batch > c_blocks) {
+            return false;
+        }
+        // Reserved once, so that keeping never allocates the list again.
+        m_blocks.reserve(c_blocks);
+        m_blocks.insert(m_blocks.end(), std::begin(batch), std::end(batch));
+        Touched();
+        return true;
+    }
+    // Fills the empty batch with as many blocks as it holds, or as are kept;
+    // the count taken, 0 when none is.
+    unsigned Take(SRare* (&batch)[SSpares::c_batch]) {
+        if (m_count.load(std::memory_order_relaxed) == 0) {
+            return 0;
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto taken = static_cast<unsigned>(std::min<size_t>(m_blocks.size(), SSpares::c_batch));
+        std::copy(m_blocks.end() - taken, m_blocks.end(), std::begin(batch));
+        m_blocks.resize(m_blocks.size() - taken);
+        Touched();
+        return taken;
+    }
+    bool DropIdle(unsigned drains) {
+        // Asked once per frame: the lock is taken only to drop.
+        if (m_count.load(std::memory_order_relaxed) == 0 ||
+            m_idle_drains.fetch_add(1, std::memory_order_relaxed) + 1 < drains) {
+            return false;
+        }
+        std::vector<SRare*> dropped;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            dropped.swap(m_blocks);
+            Touched();
+        }
+        // Freed outside the lock.
+        for (SRare* block : dropped) {
+            delete block;
+        }
+        return !dropped.empty();
+    }
+    size_t GetCount() const { return m_count.load(std::memory_order_relaxed); }
+
+private:
+    void Touched() {
+        m_idle_drains.store(0, std::memory_order_relaxed);
+        m_count.store(m_blocks.size(), std::memory_order_relaxed);
+    }
+
+    std::mutex m_lock;
+    std::vector<SRare*> m_blocks;
+    // Drains counted since a batch was last kept or taken.
+    std::atomic<unsigned> m_idle_drains{0};
+    // The blocks' count, read without the lock to skip it when none are kept.
+    std::atomic<size_t> m_count{0};
+};
+
+CArg::CShared& CArg::Shared() {
+    // Never destroyed: a value may let its block go on a thread still
+    // running while statics go.
+    static auto* shared = new CShared();
+    return *shared;
+}
+
+bool CArg::DropIdleBlocks(unsigned drains) {
+    return Shared().DropIdle(drains);
+}
+
+size_t CArg::GetSharedBlocks() {
+    return Shared().GetCount();
+}
+
 std::unique_ptr<CArg::SRare> CArg::NewRare() {
     if (!SSpares::t_gone) {
         SSpares& spares = SSpares::t_list;
         if (spares.count > 0) {
             return std::unique_ptr<SRare>(spares.blocks[--spares.count]);
+        }
+        if (spares.batched == 0) {
+            spares.batched = Shared().Take(spares.batch);
+        }
+        if (spares.batched > 0) {
+            return std::unique_ptr<SRare>(spares.batch[--spares.batched]);
         }
     }
     return std::make_unique<SRare>();
@@ -820,9 +923,6 @@ void CArg::Recycle(SRare* rare) {
         return;
     }
     SSpares& spares = SSpares::t_list;
-    if (spares.count == SSpares::c_kept) {
-        return;
-    }
     // A kept block holds no more than a fresh one: the text's own small
     // buffer at most, no path, picture or references.
     constexpr size_t kept_text = 64;
@@ -839,7 +939,20 @@ void CArg::Recycle(SRare* rare) {
     if (HoldsImage(block->image)) {
         block->image = COrvelImage();
     }
-    spares.blocks[spares.count++] = block.release();
+    if (spares.count < SSpares::c_kept) {
+        spares.blocks[spares.count++] = block.release();
+        return;
+    }
+    spares.batch[spares.batched++] = block.release();
+    if (spares.batched < SSpares::c_batch) {
+        return;
+    }
+    if (!Shared().Keep(spares.batch)) {
+        for (SRare* freed : spares.batch) {
+            delete freed;
+        }
+    }
+    spares.batched = 0;
 }
 
 CArg::SRare& CArg::Rare() {
@@ -901,21 +1014,11 @@ CArg::operator bool() const {
 
 // ---------------------------------------------------------------- construction
 
-CArg::CArg() = default;
-
 CArg::CArg(TArgumentType type) : m_type(type) {}
 
 CArg::CArg(float value) : m_type(arFloat), m_number(value) {}
 
 CArg::CArg(double value) : m_type(arFloat), m_number(static_cast<float>(value)) {}
-
-CArg::CArg(unsigned int value) : m_type(arUnsigned) {
-    SetUnsigned(value);
-}
-
-CArg::CArg(bool value) : m_type(arBool) {
-    SetUnsigned(value ? 1u : 0u);
-}
 
 CArg::CArg(const std::string& text) : m_type(arString) {
     SetString(text);
@@ -934,9 +1037,11 @@ CArg::CArg(const std::filesystem::path& path) : m_type(arPath) {
 }
 
 CArg::CArg(const CColour16& colour) : m_type(arColour) {
-    SType::SColours colours = Read<SType::SColours>(vkColours);
-    colours.slot[0] = colour;
-    Store(vkColours, colours);
+    // The first slot alone, kept in place: the others of a new value are
+    // empty, all zero, so no block holds any.
+    static_assert(sizeof(CColour16) <= c_inline_size && std::is_trivially_copyable_v<CColour16>);
+    m_kind = vkColours;
+    std::memcpy(m_value.bytes, &colour, sizeof(colour));
 }
 
 CArg::CArg(const CColour8& colour) : CArg(CColour16(colour)) {}
@@ -1102,17 +1207,26 @@ CArg& CArg::operator=(CArg&& other) noexcept {
     return *this;
 }
 
-namespace {
-
-// The numbers of a value made by default, for the fresh assignments.
-const CArg& FreshArg() {
-    static const CArg fresh;
-    return fresh;
+void CArg::AssignFresh(const CArg& other) {
+    // Most answers are numbers into a value without a block: no frame for
+    // them.
+    if (m_rare || other.m_rare) {
+        AssignFreshHeld(other);
+        return;
+    }
+    if (this == &other) {
+        return;
+    }
+    m_type = other.m_type;
+    if (SType::Copied(m_type) & SType::cpNumbers) {
+        TakeNumbers(other);
+        m_value = other.m_value;
+    } else {
+        FreshNumbers();
+    }
 }
 
-} // namespace
-
-void CArg::AssignFresh(const CArg& other) {
+[[gnu::noinline]] void CArg::AssignFreshHeld(const CArg& other) {
     if (this == &other) {
         return;
     }
@@ -1122,29 +1236,21 @@ void CArg::AssignFresh(const CArg& other) {
         TakeNumbers(other);
         m_value = other.m_value;
     } else {
-        TakeNumbers(FreshArg());
-        m_value = SValue{};
+        FreshNumbers();
     }
-    // Most answers are numbers into a value without a block.
-    if (!m_rare && !other.m_rare) {
-        return;
-    }
+    // A block made now holds nothing beyond what it takes.
+    const bool held = m_rare != nullptr;
     AssignRare(other, copied);
-    if (m_rare) {
+    if (held) {
         // The block stays, its members that the type leaves out emptied.
         EmptyRareBut(copied);
     }
 }
 
-void CArg::BecomeFresh() {
-    if (m_rare) {
-        // The block's members are emptied as AssignFresh empties them.
-        AssignFresh(FreshArg());
-        return;
-    }
-    m_type = arUnknown;
-    TakeNumbers(FreshArg());
-    m_value = SValue{};
+void CArg::BecomeFreshHeld() {
+    // The block's members are emptied as AssignFresh empties them.
+    static const CArg fresh;
+    AssignFreshHeld(fresh);
 }
 
 void CArg::EmptyRareBut(uint8_t copied) {
@@ -1156,7 +1262,8 @@ void CArg::EmptyRareBut(uint8_t copied) {
         rare.action = nullptr;
         rare.actionlist = nullptr;
     }
-    if (!(copied & SType::cpPath)) {
+    // A path's clear parses the empty text again.
+    if (!(copied & SType::cpPath) && !rare.path.empty()) {
         rare.path.clear();
     }
     if (!(copied & SType::cpImage) && HoldsImage(rare.image)) {

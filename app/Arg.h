@@ -28,6 +28,7 @@
 #include "base/WeekdayAndTime.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -57,12 +58,14 @@ public:
     // The most bytes a byte block holds; more are cut.
     static constexpr unsigned c_max_bytes = COrvelImage::c_image_max_size * 4;
 
-    CArg();
+    // In line, as the number kinds below: answers and requests make them by
+    // the hundred thousand.
+    CArg() = default;
     CArg(TArgumentType type);
     CArg(float value);
     CArg(double value);
-    CArg(unsigned int value);
-    CArg(bool value);
+    CArg(unsigned int value) : m_type(arUnsigned) { StoreUnsigned(value); }
+    CArg(bool value) : m_type(arBool) { StoreUnsigned(value ? 1u : 0u); }
     CArg(const std::string& text);
     // A literal would otherwise become a Bool.
     CArg(const char* text);
@@ -120,7 +123,14 @@ public:
     void AssignFresh(const CArg& other);
     // AssignFresh of a default value, without reading one: an answer's
     // unused second value is made fresh once per answer.
-    void BecomeFresh();
+    void BecomeFresh() {
+        if (m_rare) {
+            BecomeFreshHeld();
+            return;
+        }
+        m_type = arUnknown;
+        FreshNumbers();
+    }
 
     // Set the type and the value; every other member keeps what it held. A
     // colour replaces the first slot only.
@@ -293,6 +303,18 @@ public:
     // a slot refilled from a clock.
     void ReserveBlock() { Rare(); }
 
+    // The most blocks the threads share: a wave's text answers (a show's
+    // mirror of 8192 actions asks for 25,000 labels and identifiers, about
+    // 5 MB of blocks).
+    static constexpr size_t c_shared_blocks = size_t{32} << 10;
+    // Counts a drain of a queue; frees the blocks the threads share once
+    // that many drains in a row saw none kept or taken, so that a mirrored
+    // show's text blocks do not stay for the program's life; true when it
+    // freed any. One thread counts; any thread keeps and takes.
+    static bool DropIdleBlocks(unsigned drains);
+    // The blocks the threads share now.
+    static size_t GetSharedBlocks();
+
 private:
     // What the shared value storage holds; any other kind reads as empty.
     enum TValueKind : uint8_t {
@@ -346,11 +368,16 @@ private:
     // Made before any other static: the queues ask every item for its
     // picture, and a guarded local would be checked on each call.
     static const COrvelImage s_empty_image;
-    // Blocks let go on a thread, kept for the next ones made on it (Arg.cpp).
+    // Blocks let go on a thread, kept for the next ones made on it, and
+    // those beyond, shared by the threads in batches (Arg.cpp).
     struct SSpares;
-    // An empty block, a kept one when the thread has one.
+    class CShared;
+    static CShared& Shared();
+    // An empty block, a kept one when the thread has one or the shared
+    // stock a batch.
     static std::unique_ptr<SRare> NewRare();
-    // Empties the block and keeps it for the thread, or frees it.
+    // Empties the block and keeps it for the thread or the shared stock, or
+    // frees it.
     static void Recycle(SRare* rare);
     // The block, made on first use.
     SRare& Rare();
@@ -367,6 +394,25 @@ private:
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);
+    // Store of the unsigned number into a value made afresh.
+    void StoreUnsigned(unsigned int value) {
+        m_kind = vkUnsigned;
+        std::memcpy(m_value.bytes, &value, sizeof(value));
+    }
+    // The numbers and the stored value as the members' initialisers set
+    // them.
+    void FreshNumbers() {
+        m_number = 0.0f;
+        m_min = 0.0f;
+        m_max = 1.0f;
+        m_default = 0.5f;
+        m_kind = vkNone;
+        m_tail = false;
+        m_value = SValue{};
+    }
+    // AssignFresh and BecomeFresh of a value with a block, or from one.
+    void AssignFreshHeld(const CArg& other);
+    void BecomeFreshHeld();
     void ClearValue();
     void SetUnsigned(unsigned int value);
     template <class A> void AssignFrom(A&& other);

@@ -63,11 +63,6 @@ void CCmdItem::SetAnswer(const CCmdItem& request, const CArg& answer) {
     m_return_address = request.m_return_address;
 }
 
-void CCmdItem::TakeAnswer(const CArg& answer) {
-    m_argument1.AssignFresh(answer);
-    m_argument2.BecomeFresh();
-}
-
 std::string CCmdItem::Marshal() const {
     std::string text;
     text += std::to_string(static_cast<uint32_t>(m_recepient));

@@ -14,7 +14,10 @@ class CCmdItem {
 public:
     static constexpr unsigned c_index_levels = 7;
 
-    CCmdItem() = default;
+    // Not defaulted: a defaulted constructor would have every item made
+    // fresh in place (a wave's requests, a slot's first item) zeroed whole
+    // before its members are set.
+    CCmdItem() noexcept {}
     CCmdItem(TCmdRecepient recepient, TCmdCommand command) : m_recepient(recepient), m_command(command) {}
     explicit CCmdItem(TCmdRecepient recepient) : m_recepient(recepient) {}
     explicit CCmdItem(TCmdCommand command) : m_command(command) {}
@@ -63,7 +66,10 @@ public:
     void SetAnswer(const CCmdItem& request, const CArg& answer);
     // Becomes the answer to itself: `answer` as the first value and a fresh
     // second one, the path and address kept.
-    void TakeAnswer(const CArg& answer);
+    void TakeAnswer(const CArg& answer) {
+        m_argument1.AssignFresh(answer);
+        m_argument2.BecomeFresh();
+    }
 
     // Carried along only; nothing reads it.
     CIpAddress GetReturnAddress() const { return m_return_address; }

@@ -29,15 +29,16 @@ namespace {
 
 } // namespace
 
-void CEnginePart::SendAnswer(const CCmdItem& request, const CArg& answer) {
-    // A mirrored show's answers come by the hundred thousand, from parts
-    // four levels down: one call to the root instead of one per level.
+constinit thread_local CCmdItem* CEnginePart::t_in_place_request = nullptr;
+
+void CEnginePart::AnswerAtRoot(const CCmdItem& request, const CArg& answer) {
+    // One call to the root instead of one per level.
     CEnginePart* root = this;
     while (root->m_parent != nullptr) {
         root = root->m_parent;
     }
     if (root != this) {
-        root->SendAnswer(request, answer);
+        root->AnswerAtRoot(request, answer);
         return;
     }
     SendAlone(*this, request, answer);

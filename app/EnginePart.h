@@ -20,14 +20,21 @@ public:
     // it up, the root without a parent sends it as a macro of its own.
     virtual void SendSingle(const CCmdItem& item);
     // Answers a get command as a macro of its own: the request's recipient,
-    // path, command and return address with the answer alone. Parts hand it
-    // straight to the root of their chain, so only a root overrides it; the
-    // root without a parent builds the macro and sends it, while the
-    // engine's root writes the answer straight into a queue slot, as a
-    // mirrored show asks for every field at once, or over the request
-    // itself: a part reads nothing of a request but its path once it has
-    // answered it.
-    virtual void SendAnswer(const CCmdItem& request, const CArg& answer);
+    // path, command and return address with the answer alone. The request
+    // the engine thread answers in place takes it at once, over its own
+    // values (a part reads nothing of a request but its path once it has
+    // answered it); any other answer goes to AnswerAtRoot.
+    void SendAnswer(const CCmdItem& request, const CArg& answer) {
+        if (&request == t_in_place_request && TakeInPlace(answer)) {
+            return;
+        }
+        AnswerAtRoot(request, answer);
+    }
+    // Parts hand an answer straight to the root of their chain, so only a
+    // root overrides it; the root without a parent builds the macro and
+    // sends it, while the engine's root writes the answer into a queue slot,
+    // as a mirrored show asks for every field at once.
+    virtual void AnswerAtRoot(const CCmdItem& request, const CArg& answer);
     // Marks this part stale, then passes the item on unchanged.
     virtual void NotifyUpwards(const CCmdItem& item);
     // Marks this part and its ancestors stale, stopping at the first that
@@ -65,6 +72,26 @@ protected:
     // As SendReplies, after answering a digest request, which every mirrored
     // part answers alike: the item with its digest alone.
     void SendRepliesAndDigest(const CCmdItem& item, CCmdMacro& replies);
+
+    // The item of a wave that the engine's root answers in place while it
+    // is routed, until it is answered; null otherwise. Set and read by the
+    // thread routing the wave (the engine thread), hence one per thread: a
+    // mirrored show's answers come by the hundred thousand, from parts four
+    // levels down, and take it without a walk to the root.
+    static constinit thread_local CCmdItem* t_in_place_request;
+    // Writes the answer over the in-place request, unless the answer is
+    // made of the request's own values or carries a picture (which would
+    // stay with the request's block): those take the root's road.
+    static bool TakeInPlace(const CArg& answer) {
+        CCmdItem& request = *t_in_place_request;
+        if (&answer == &request.GetArgument1() || &answer == &request.GetArgument2() ||
+            answer.GetImage().GetSize() != 0) {
+            return false;
+        }
+        request.TakeAnswer(answer);
+        t_in_place_request = nullptr;
+        return true;
+    }
 
 private:
     void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);

@@ -15,6 +15,7 @@
 #include "app/CmdMacro.h"
 #include "app/Logger.h"
 #include "base/NotifyCode.h"
+#include "base/Prefetch.h"
 #include "base/Tvar.h"
 
 #include <algorithm>
@@ -281,6 +282,31 @@ void CAction::Move(const CActionTask* task, int direction) {
     Notify(ncList);
     if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
         selection->Notify(ncAll);
+    }
+}
+
+void CAction::Fetch(TFetchStage stage) const {
+    switch (stage) {
+    case fsAction:
+        // Up to the trigger: what the answers read.
+        PrefetchRange(this, static_cast<size_t>(reinterpret_cast<const char*>(&m_trigger + 1) -
+                                                reinterpret_cast<const char*>(this)));
+        break;
+    case fsTaskList:
+        PrefetchRange(m_tasks.data(), m_tasks.size() * sizeof(m_tasks[0]));
+        // A value's text is the first member of its block.
+        PrefetchLine(&m_trigger.ReadValue().GetString());
+        break;
+    case fsTasks:
+        for (const auto& task : m_tasks) {
+            PrefetchRange(task.get(), sizeof(CActionTask));
+        }
+        break;
+    case fsTaskBlocks:
+        for (const auto& task : m_tasks) {
+            task->FetchValues();
+        }
+        break;
     }
 }
 
@@ -673,7 +699,7 @@ void CAction::Process(const CCmdItem& item) {
         SetColour(CColour8(argument.GetColour()));
         break;
     case TCmdCommand::GetValue:
-        answer(m_trigger.GetValue());
+        answer(m_trigger.ReadValue());
         break;
     case TCmdCommand::SetValue: {
         CArg limited(argument);

@@ -106,6 +106,16 @@ public:
     // the tasks' clock, then the activity countdown.
     void OnClock(float delta);
 
+    // A walk over a list's actions (a mirror asking each for all it holds)
+    // asks memory ahead for what answering an action reads, one stage per
+    // action ahead, each stage reading only what the one before asked for:
+    // the action itself, its task list and trigger value's block, its
+    // tasks, their identifiers' blocks. Each is an object of its own in the
+    // heap.
+    enum TFetchStage : unsigned { fsAction, fsTaskList, fsTasks, fsTaskBlocks };
+    static constexpr unsigned c_fetch_stages = fsTaskBlocks + 1;
+    void Fetch(TFetchStage stage) const;
+
     unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
     // Null beyond the count.
     CActionTask* GetItem(unsigned index) const;
@@ -151,7 +161,7 @@ public:
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);
 
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
     void Save(TiXmlElement* element);
     void Load(TiXmlNode* node, unsigned version);
 

@@ -47,7 +47,7 @@ public:
     // Appends a copy of every list of `other` (CActionlist::operator=).
     CActionManager& operator+=(const CActionManager& other);
 
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
     // Takes the MIDI manager, device manager, OSC remote, cue manager and
     // actionlist selection from the engine.
     void SetManagers();

@@ -9,6 +9,7 @@
 
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
+#include "base/Prefetch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -205,6 +206,13 @@ void CActionTask::RecountReferences(bool held_before) {
 CActionManager* CActionTask::ListManager() const {
     const CActionlist* list = m_action != nullptr ? m_action->GetActionlist() : nullptr;
     return list != nullptr ? list->GetManager() : nullptr;
+}
+
+void CActionTask::FetchValues() const {
+    // A value's text is the first member of its block: its address names
+    // the block's line without reading it. Of the values only an
+    // identifier is mostly a text.
+    PrefetchLine(&m_identifier.GetString());
 }
 
 void CActionTask::Answer(const CCmdItem& item, const CArg& value) {

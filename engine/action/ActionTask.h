@@ -31,7 +31,10 @@ public:
     // reports; marks modified. Type, identifier and action stay.
     CActionTask& operator=(const CActionTask& other);
 
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
+    // Asks memory for its identifier's text block, for a walk that answers
+    // the task soon (CAction::Fetch).
+    void FetchValues() const;
 
     virtual bool GetModified() const { return m_modified; }
     // Each stores and reports only a change of value or kind.

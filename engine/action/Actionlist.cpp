@@ -66,15 +66,12 @@ void CActionlist::Receive(const CCmdItem& item) {
     if (recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask) {
         return;
     }
-    const auto position = static_cast<size_t>(item.GetIndexSub());
-    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(position)) : nullptr) {
-        const bool clocked = NeedsClock(action);
-        action->Receive(item);
-        // A task may have removed the action: only the list's own pointer is
-        // compared with it. Most items leave its tasks as they were.
-        if (position < m_actions.size() && m_actions[position].get() == action && NeedsClock(action) != clocked) {
-            Reclock(action);
+    // An action whose tasks come or go reclocks itself (CAction::TasksChanged).
+    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndexSub())) : nullptr) {
+        if (static_cast<size_t>(item.GetIndexSub()) != m_fetched) {
+            FetchAhead(static_cast<size_t>(item.GetIndexSub()));
         }
+        action->Receive(item);
     }
 }
 
@@ -157,6 +154,16 @@ void CActionlist::OnClock(float delta) {
         }
     }
     DecrementActivity(delta);
+}
+
+[[gnu::noinline]] void CActionlist::FetchAhead(size_t position) {
+    m_fetched = position;
+    for (unsigned stage = 0; stage < CAction::c_fetch_stages; ++stage) {
+        const size_t ahead = position + CAction::c_fetch_stages - stage;
+        if (ahead < m_actions.size()) {
+            m_actions[ahead]->Fetch(static_cast<CAction::TFetchStage>(stage));
+        }
+    }
 }
 
 bool CActionlist::NeedsClock(const CAction* action) {

@@ -6,6 +6,7 @@
 
 #include "base/Digest.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,7 +42,7 @@ public:
 
     // Items of the list itself are answered here; those of Action and
     // ActionTask go to the action at index level 1.
-    void Receive(const CCmdItem& item) override;
+    void Receive(const CCmdItem& item) final;
     // A report of its own kind with its position; nothing without a manager
     // holding it.
     void Notify(unsigned code);
@@ -54,7 +55,8 @@ public:
     // with tasks; then the activity countdown.
     virtual void OnClock(float delta);
     // To be called when an action of this list gained or lost its tasks
-    // other than through this list's Add, Load, Receive or copy.
+    // other than through this list's Add, Load or copy: the action's own
+    // Add, Remove, Clear and Load call it.
     void Reclock(const CAction* action);
     // Actions in learn mode take a trigger of their type and leave the mode.
     virtual void Learn(const CActionTrigger& trigger);
@@ -155,6 +157,10 @@ private:
     void Added(CAction* last);
     // Each action from `from` on keeps its position again; under the lock.
     void Renumber(size_t from);
+    // Before an item for the action at `position` when the one before was
+    // for another: the fetch stages of the actions after it
+    // (CAction::Fetch), the nearest at the last stage.
+    void FetchAhead(size_t position);
 
     // Keeps m_manager_position.
     friend class CActionManager;
@@ -165,6 +171,8 @@ private:
     // instead of a search.
     size_t m_manager_position = 0;
     std::vector<std::unique_ptr<CAction>> m_actions;
+    // The position FetchAhead last ran for.
+    size_t m_fetched = SIZE_MAX;
     // Not owned; a subset of m_actions in the same order.
     std::vector<CAction*> m_clocked;
     float m_activity_countdown = 0.0f;

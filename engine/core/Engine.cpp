@@ -601,22 +601,18 @@ void CEngine::SendSingle(const CCmdItem& item) {
     Append(m_to_gui, item);
 }
 
-// Small enough to join SendAnswer, whose fall-backs stay out of line: a
-// wave's answer written in place then needs no frame of its own.
+// The fall-back of a part's SendAnswer, whose own test takes a wave's
+// answers: what reaches the root is the current item's answer only when the
+// root was called directly.
 inline bool CEngine::TakeInPlace(const CCmdItem& request, const CArg& answer) {
-    // A picture would stay with the request's block; it takes the stock's
-    // road. An answer made of the request's own values is copied first.
-    const bool own = &answer == &request.GetArgument1() || &answer == &request.GetArgument2();
-    if (&request == m_in_place_request && !own && answer.GetImage().GetSize() == 0) {
-        m_in_place_request->TakeAnswer(answer);
-        m_in_place_request = nullptr;
+    if (&request == t_in_place_request && CEnginePart::TakeInPlace(answer)) {
         return true;
     }
     LeaveInPlace();
     return false;
 }
 
-void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
+void CEngine::AnswerAtRoot(const CCmdItem& request, const CArg& answer) {
     SQueueSide* staging = Staging();
     if (staging != nullptr && m_in_place != nullptr && TakeInPlace(request, answer)) {
         return;
@@ -651,11 +647,11 @@ void CEngine::BeginInPlace(CCmdMacro& macro) {
     }
     m_in_place = &macro;
     m_in_place_item = 0;
-    m_in_place_request = &macro.EditItem(0);
+    t_in_place_request = &macro.EditItem(0);
 }
 
 void CEngine::EndInPlaceItem() {
-    if (m_in_place_request != nullptr) {
+    if (t_in_place_request != nullptr) {
         LeaveInPlace();
         return;
     }
@@ -668,18 +664,18 @@ void CEngine::EndInPlace() {
     }
     SQueueSide& staging = m_staging;
     CCmdMacro& slot = staging.Next();
-    // The slot's storage goes to the request's queue, which lets it go as
-    // it lets a drained wave go.
+    // The picture the slot kept stays for later reports. Moved once rather
+    // than swapped: the request's slot is left empty, as a drained one.
     slot.Release(staging.stock);
-    std::swap(slot, *m_in_place);
+    slot = std::move(*m_in_place);
     m_in_place = nullptr;
 }
 
 [[gnu::noinline]] void CEngine::LeaveInPlace() {
     CCmdMacro& macro = *m_in_place;
     m_in_place = nullptr;
-    const unsigned answered = m_in_place_item + (m_in_place_request == nullptr ? 1 : 0);
-    m_in_place_request = nullptr;
+    const unsigned answered = m_in_place_item + (t_in_place_request == nullptr ? 1 : 0);
+    t_in_place_request = nullptr;
     for (unsigned i = 0; i < answered; ++i) {
         const CCmdItem& item = macro.GetItem(i);
         SendAnswer(item, item.GetArgument1());
@@ -758,8 +754,8 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
         if (top) {
             m_answer_items_left = macro.GetCount() - i;
             if (m_in_place != nullptr) {
-                m_in_place_request = &macro.EditItem(i);
-                item = m_in_place_request;
+                t_in_place_request = &macro.EditItem(i);
+                item = t_in_place_request;
             }
         }
         Route(item != nullptr ? *item : macro.GetItem(i));

@@ -110,7 +110,7 @@ public:
     // is answered in as many slots as it had macros, not items. A large
     // macro whose every item takes one answer, with nothing else sent
     // meanwhile, carries its answers itself (BeginInPlace).
-    void SendAnswer(const CCmdItem& request, const CArg& answer) override;
+    void AnswerAtRoot(const CCmdItem& request, const CArg& answer) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
     void NotifyUpwards(const CCmdItem& item) override;
@@ -258,11 +258,12 @@ public:
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
     template <class THandler> void DrainToEngine(THandler&& handle) { Drain(m_to_engine, handle); }
     // GUI thread. Once a drain has let blocks go, or the blocks of request
-    // waves kept for the next have gone unused for a while, the freed memory
-    // goes back to the system (ReturnFreedMemory).
+    // waves or of their text answers kept for the next have gone unused for
+    // a while, the freed memory goes back to the system (ReturnFreedMemory).
     template <class THandler> void DrainToGui(THandler&& handle) {
         const bool trimmed = Drain(m_to_gui, handle);
-        if (CCmdMacro::DropIdleSpares(c_spares_idle) || trimmed) {
+        const bool items = CCmdMacro::DropIdleSpares(c_spares_idle);
+        if (CArg::DropIdleBlocks(c_spares_idle) || items || trimmed) {
             ReturnFreedMemory();
         }
     }
@@ -463,12 +464,11 @@ private:
     void LeaveInPlace();
     // The macro answered in place, null outside the mode; its items before
     // the current one hold their answers, and the current one once
-    // answered.
+    // answered. The current item is t_in_place_request until it is
+    // answered: an answer is told from any other send by its request's
+    // address alone.
     CCmdMacro* m_in_place = nullptr;
     unsigned m_in_place_item = 0;
-    // The current item until it is answered, null once it is: an answer is
-    // told from any other send by its request's address alone.
-    CCmdItem* m_in_place_request = nullptr;
     bool m_patch_list_changed = false;
     size_t m_released_in_macro = 0;
     // Set after a macro removed at least this many fixtures: the patch's

@@ -15,6 +15,8 @@
 #include <limits>
 #include <new>
 #include <span>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -551,6 +553,47 @@ TEST(Arg, ABlockLetGoServesTheNextValueOfTheThread) {
     EXPECT_EQ(next.GetAction(), nullptr);
     EXPECT_EQ(next.GetActionlist(), nullptr);
     EXPECT_EQ(next.GetPath(), "");
+}
+
+// Values let go on a thread beyond the few blocks it keeps hand theirs to
+// the other threads in batches, up to a bound: a wave's text answers are made
+// on the engine thread and let go on the GUI thread. Unused, they are freed.
+TEST(Arg, BlocksLetGoBeyondAThreadsOwnServeOtherThreads) {
+    // Whatever other tests left.
+    CArg::DropIdleBlocks(0);
+    ASSERT_EQ(CArg::GetSharedBlocks(), 0u);
+    const auto let_go = [](size_t count) {
+        std::thread([count] {
+            std::vector<CArg> texts;
+            texts.reserve(count);
+            for (size_t i = 0; i < count; ++i) {
+                texts.emplace_back("text " + std::to_string(i));
+            }
+        }).join();
+    };
+    // A thread keeps 16 and frees the part of a batch it holds when it ends.
+    let_go(1000);
+    EXPECT_EQ(CArg::GetSharedBlocks(), 960u);
+    std::thread([] {
+        std::vector<CArg> texts;
+        for (unsigned i = 0; i < 100; ++i) {
+            texts.emplace_back(std::string(i % 2 == 0 ? "" : "a longer text than any short form holds ") + "x");
+        }
+        // Two batches taken, each block read as its own value alone.
+        EXPECT_EQ(CArg::GetSharedBlocks(), 960u - 128u);
+        for (unsigned i = 0; i < 100; ++i) {
+            EXPECT_EQ(texts[i].GetString().size(), i % 2 == 0 ? 1u : 41u) << i;
+            EXPECT_EQ(texts[i].GetPath(), "");
+            EXPECT_EQ(texts[i].GetImage().GetSize(), 0u);
+        }
+    }).join();
+    let_go(CArg::c_shared_blocks + 1000);
+    EXPECT_EQ(CArg::GetSharedBlocks(), CArg::c_shared_blocks);
+    // Counted from the last batch kept or taken.
+    EXPECT_FALSE(CArg::DropIdleBlocks(2));
+    EXPECT_TRUE(CArg::DropIdleBlocks(2));
+    EXPECT_EQ(CArg::GetSharedBlocks(), 0u);
+    EXPECT_FALSE(CArg::DropIdleBlocks(0));
 }
 
 // A reused slot written over with a value of any type reads back as the
