@@ -1,5 +1,6 @@
 #include "base/LevelBlock.h"
 
+#include <array>
 #include <cstring>
 
 bool CLevelBlock::IsMarked(unsigned channel) const {
@@ -53,26 +54,36 @@ bool CLevelBlock::StoreMarked(std::span<const unsigned char> bytes, unsigned cha
     if (bytes.size() != c_size) {
         return false;
     }
+    // Each mark byte as the byte mask of its eight channels: a cycle marks
+    // channels in short runs (a colour cell's unchanged channel between
+    // changed ones), which one copy per run paid a call each for.
+    static constexpr auto c_masks = [] {
+        std::array<std::array<unsigned char, 8>, 256> masks{};
+        for (unsigned m = 0; m < 256; ++m) {
+            for (unsigned b = 0; b < 8; ++b) {
+                masks[m][b] = (m >> b & 1u) != 0 ? 0xFF : 0x00;
+            }
+        }
+        return masks;
+    }();
     const unsigned char* from = bytes.data();
     const unsigned char* marks = from + c_channels;
-    for (unsigned w = 0; w < c_words; ++w) {
-        uint64_t word = 0;
-        for (unsigned k = 8; k-- > 0;) {
-            word = word << 8 | marks[w * 8 + k];
-        }
-        if (word == 0) {
+    unsigned char seen = 0;
+    for (unsigned k = 0; k < c_mark_bytes; ++k) {
+        const unsigned char mark = marks[k];
+        seen = static_cast<unsigned char>(seen | mark);
+        if (mark == 0) {
             continue;
         }
-        any = true;
-        const unsigned first = w * 64;
-        // By runs of marked channels: a cycle marks most of them.
-        while (word != 0) {
-            const auto start = static_cast<unsigned>(__builtin_ctzll(word));
-            const uint64_t unmarked = ~(word >> start);
-            const unsigned run = unmarked == 0 ? 64 - start : static_cast<unsigned>(__builtin_ctzll(unmarked));
-            std::memcpy(levels + first + start, from + first + start, run);
-            word = start + run >= 64 ? 0 : word & ~uint64_t{0} << (start + run);
-        }
+        uint64_t mask = 0;
+        uint64_t source = 0;
+        uint64_t target = 0;
+        std::memcpy(&mask, c_masks[mark].data(), sizeof mask);
+        std::memcpy(&source, from + 8 * k, sizeof source);
+        std::memcpy(&target, levels + 8 * k, sizeof target);
+        target = (target & ~mask) | (source & mask);
+        std::memcpy(levels + 8 * k, &target, sizeof target);
     }
+    any = seen != 0;
     return true;
 }

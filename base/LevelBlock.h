@@ -55,7 +55,7 @@ public:
     bool Read(std::span<const unsigned char> bytes);
     // The marked channels' levels of a block's bytes into `levels` (512 of
     // them), the others left, without a block in between: a universe mirror
-    // that tells nobody stores a whole cycle's levels a run of 64 at a time.
+    // that tells nobody stores a whole cycle's levels eight channels at a time.
     // False, storing nothing, for bytes of another count; `any` tells
     // whether a channel was marked.
     static bool StoreMarked(std::span<const unsigned char> bytes, unsigned char* levels, bool& any);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -49,6 +50,13 @@ SBarColumn& BarColumnSlot(const CColour16& colour, float level, unsigned short h
     uint64_t key = words[0] * 0x9E3779B97F4A7C15ull ^ words[1];
     key = (key ^ (uint64_t{level_bits} << 16 | height)) * 0xC2B2AE3D27D4EB4Full;
     return slots[(key >> 40) % c_bar_column_slots];
+}
+
+// CColour16's equality, its eight channels, in one compare of their bytes:
+// a frame compares the looks of every cell of every bar.
+static_assert(std::is_trivially_copyable_v<CColour16> && sizeof(CColour16) == 8 * sizeof(uint16_t));
+bool BarSameColour(const CColour16& a, const CColour16& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool BarShowsPart(unsigned code) {
@@ -95,6 +103,14 @@ void CBlockFixtureBar::Layout() {
         rects.push_back(&cell.rect);
     }
     ArrangeControls(rects, CRect(static_cast<int>(m_width), static_cast<int>(m_height)), c_bar_gap, 1);
+    const CRect bar(static_cast<int>(m_width), static_cast<int>(m_height));
+    for (SCell& cell : m_cells) {
+        const CRect shown = cell.rect.Intersect(bar);
+        cell.x0 = shown.GetLeft();
+        cell.y0 = shown.GetTop();
+        cell.x1 = shown.GetLeft() + shown.GetWidth();
+        cell.y1 = shown.GetTop() + shown.GetHeight();
+    }
     // Each row's runs in the order of the cells.
     m_spans.clear();
     m_row_start.assign(m_height + 1, 0);
@@ -117,7 +133,7 @@ void CBlockFixtureBar::Layout() {
     ObserveShownParts();
     m_all_stale = true;
     m_stale.clear();
-    m_stale_bounds = CRect();
+    m_stale_bounds = SBounds();
     Invalidate();
 }
 
@@ -167,7 +183,7 @@ bool CBlockFixtureBar::TakeLook(SCell& cell) const {
             ? CBlockAttribute::CombinedLook(m_fixture->GetCellValues(), row, *cell.part, cell.source,
                                             CBlockAttribute::c_pen, colour, level)
             : CBlockAttribute::CombinedLook(*cell.part, cell.source, CBlockAttribute::c_pen, colour, level);
-    if (colour == cell.colour && level == cell.level && dimmer == cell.dimmer) {
+    if (BarSameColour(colour, cell.colour) && level == cell.level && dimmer == cell.dimmer) {
         return false;
     }
     cell.colour = colour;
@@ -251,8 +267,7 @@ void CBlockFixtureBar::ListStale(unsigned cell) {
     if (!m_cells[cell].stale) {
         m_cells[cell].stale = true;
         m_stale.push_back(cell);
-        m_stale_bounds = m_stale_bounds.Unite(
-            m_cells[cell].rect.Intersect(CRect(static_cast<int>(m_width), static_cast<int>(m_height))));
+        m_stale_bounds.Add(m_cells[cell]);
     }
 }
 
@@ -352,27 +367,38 @@ void CBlockFixtureBar::DrawCell(const SCell& cell, const SRows& to) {
         return;
     }
     const auto across = static_cast<size_t>(right - left);
-    CColour8* at = to.first + static_cast<size_t>(top) * to.stride + static_cast<size_t>(left);
-    int y = top;
+    // In locals: every store through `at` could otherwise change the cell.
+    const int first_row = r.GetTop();
+    const size_t stride = to.stride;
+    CColour8* at = to.first + static_cast<size_t>(top) * stride + static_cast<size_t>(left);
+    const int rows = std::max(tile_end - top, 0);
     if (tile != nullptr) {
-        for (; y < tile_end; ++y, at += to.stride) {
-            const CColour8* from = tile->GetData() + static_cast<size_t>(y - r.GetTop()) * tile->GetWidth();
-            std::copy_n(from + (left - r.GetLeft()), across, at);
+        const size_t tile_width = tile->GetWidth();
+        const CColour8* from =
+            tile->GetData() + static_cast<size_t>(top - first_row) * tile_width + (left - r.GetLeft());
+        for (int n = 0; n < rows; ++n, at += stride, from += tile_width) {
+            std::copy_n(from, across, at);
         }
     } else if (column != nullptr && across == 1) {
         // A bar of many cells in a narrow tile: one pixel a row.
-        for (; y < tile_end; ++y, at += to.stride) {
-            *at = column[y - r.GetTop()];
+        const CColour8* from = column + (top - first_row);
+        for (int n = 0; n < rows; ++n, at += stride) {
+            *at = from[n];
         }
     } else if (column != nullptr) {
-        for (; y < tile_end; ++y, at += to.stride) {
-            // A copy: through the reference every store would reload it.
-            const CColour8 colour = column[y - r.GetTop()];
-            std::fill_n(at, across, colour);
+        const CColour8* from = column + (top - first_row);
+        for (int n = 0; n < rows; ++n, at += stride) {
+            std::fill_n(at, across, from[n]);
         }
     }
-    for (; y < bottom; ++y, at += to.stride) {
-        std::fill_n(at, across, brush);
+    // Without a colour tile the whole cell is brush.
+    const int brush_top = tile != nullptr || column != nullptr ? top + rows : top;
+    for (int y = brush_top; y < bottom; ++y, at += stride) {
+        if (across == 1) {
+            *at = brush;
+        } else {
+            std::fill_n(at, across, brush);
+        }
     }
 }
 
@@ -381,7 +407,7 @@ const CColour8* CBlockFixtureBar::RowsColumn(const SCell& cell, unsigned short h
         return MakeColumn(cell, height);
     }
     SBarColumn& slot = BarColumnSlot(cell.colour, cell.level, height);
-    if (slot.height != height || !(slot.level == cell.level) || !(slot.colour == cell.colour)) {
+    if (slot.height != height || !(slot.level == cell.level) || !BarSameColour(slot.colour, cell.colour)) {
         std::copy_n(MakeColumn(cell, height), height, slot.pixels);
         slot.colour = cell.colour;
         slot.level = cell.level;
@@ -512,7 +538,7 @@ void CBlockFixtureBar::PaintStaleCells(CTextureAdapter& target) {
         }
     }
     m_stale.clear();
-    m_stale_bounds = CRect();
+    m_stale_bounds = SBounds();
 }
 
 bool CBlockFixtureBar::PaintsCellsOnly(bool force) const {
@@ -553,7 +579,7 @@ CRect CBlockFixtureBar::GetInvalidatedRect(const CPoint& offset, const CRect& cl
     const CRect shown = rect.Intersect(clip);
     // Shown whole, the changed cells' bounds within the bar are the answer.
     if (shown == rect) {
-        return m_stale_bounds.IsEmpty() ? CRect() : m_stale_bounds + rect.GetTopLeft();
+        return m_stale_bounds.IsEmpty() ? CRect() : m_stale_bounds.Rect() + rect.GetTopLeft();
     }
     CRect changed;
     for (const unsigned cell : m_stale) {
@@ -569,7 +595,7 @@ void CBlockFixtureBar::Redraw() {
         m_all_stale = false;
         m_picture_behind = false;
         m_stale.clear();
-        m_stale_bounds = CRect();
+        m_stale_bounds = SBounds();
         m_picture.Resize(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height), false);
         m_picture.Fill(c_bar_gap_colour, false);
         const SRows rows = PictureRows();
@@ -587,7 +613,7 @@ void CBlockFixtureBar::Redraw() {
         }
     }
     m_stale.clear();
-    m_stale_bounds = CRect();
+    m_stale_bounds = SBounds();
 }
 
 const COrvelImage& CBlockFixtureBar::GetPicture() {

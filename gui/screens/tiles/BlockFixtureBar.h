@@ -6,6 +6,7 @@
 #include "proxy/SubjectList.h"
 #include "proxy/fixture/PrxCellsReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -68,6 +69,12 @@ private:
     struct SCell {
         CPrxFixtureSub* part = nullptr;
         CRect rect;
+        // The rectangle within the bar: x0 .. x1 - 1, y0 .. y1 - 1; empty
+        // (x0 == x1) for a cell without room. Made with the layout.
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
         CColour16 colour;
         float level = 1.0f;
         bool dimmer = false;
@@ -155,8 +162,38 @@ private:
     // Cells whose look changed since the picture was drawn; all of them
     // after a layout.
     std::vector<unsigned> m_stale;
-    // Round the stale cells, each within the bar.
-    CRect m_stale_bounds;
+    // Round the stale cells, each within the bar, as SCell's x0 .. y1;
+    // empty while x0 >= x1. A report lists a bar's cells a frame, and a
+    // rectangle's union and intersection through calls cost more than
+    // the rest of the listing.
+    struct SBounds {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        bool IsEmpty() const { return x0 >= x1; }
+        void Add(const SCell& cell) {
+            if (cell.x0 >= cell.x1) {
+                return;
+            }
+            if (IsEmpty()) {
+                *this = SBounds{cell.x0, cell.y0, cell.x1, cell.y1};
+                return;
+            }
+            x0 = std::min(x0, cell.x0);
+            y0 = std::min(y0, cell.y0);
+            x1 = std::max(x1, cell.x1);
+            y1 = std::max(y1, cell.y1);
+        }
+        CRect Rect() const {
+            CRect rect;
+            if (!IsEmpty()) {
+                rect.Init(x0, y0, x1 - x0, y1 - y0);
+            }
+            return rect;
+        }
+    };
+    SBounds m_stale_bounds;
     // Cells with room in the bar, as laid out.
     unsigned m_shown_cells = 0;
     bool m_all_stale = true;
