@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 #include "base/Colour16.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -197,10 +198,14 @@ private:
         bool NextKey(int& cell, TAttribute& attribute);
         bool Value(CArg* value);
         bool Value(SValue& value);
+        // The value stepped past by its length alone, with the damage Value
+        // would find.
+        bool SkipValue();
         bool Intact() const { return m_intact; }
 
     private:
         bool Take(void* out, size_t size);
+        bool Step(size_t size);
 
         const unsigned char* m_data = nullptr;
         size_t m_size = 0;
@@ -398,6 +403,15 @@ inline bool CAttributeBlock::SReader::Take(void* out, size_t size) {
     return true;
 }
 
+inline bool CAttributeBlock::SReader::Step(size_t size) {
+    if (m_size - m_at < size) {
+        m_intact = false;
+        return false;
+    }
+    m_at += size;
+    return true;
+}
+
 inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CArg& value) {
     return NextKey(cell, attribute) && Value(&value);
 }
@@ -484,6 +498,48 @@ inline bool CAttributeBlock::SReader::Value(SValue& value) {
     return true;
 }
 
+inline bool CAttributeBlock::SReader::SkipValue() {
+    uint8_t type = 0;
+    if (!Take(&type, 1)) {
+        return false;
+    }
+    const auto kind = static_cast<TArgumentType>(type & ~c_with_numbers);
+    if ((type & c_with_numbers) != 0) {
+        if (!Step(sizeof(SNumbers))) {
+            return false;
+        }
+    } else if (kind == arFloat && !Step(sizeof(float))) {
+        return false;
+    }
+    switch (kind) {
+    case arFloat:
+        return true;
+    case arBool:
+        return Step(sizeof(SValue::flag));
+    case arColour: {
+        uint8_t count = 0;
+        if (!Take(&count, 1) || count == 0 || count > 4) {
+            m_intact = false;
+            return false;
+        }
+        for (unsigned i = 0; i < count; ++i) {
+            uint8_t mask = 0;
+            if (!Take(&mask, 1)) {
+                return false;
+            }
+            // Only the channels the mask names travel, each in two bytes.
+            if (!Step(sizeof(uint16_t) * static_cast<size_t>(std::popcount(static_cast<unsigned>(mask))))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    default:
+        m_intact = false;
+        return false;
+    }
+}
+
 inline void CAttributeBlock::SValue::ToArg(CArg& value) const {
     // Emptied as a fresh value, so that nothing of the record before shows
     // through; a record is read into the same value hundreds of times a
@@ -513,13 +569,16 @@ bool CAttributeBlock::ForEachWantedValue(std::span<const unsigned char> bytes, T
     TAttribute attribute = atPosition;
     SValue value;
     while (reader.NextKey(cell, attribute)) {
-        const bool wanted = want(cell, attribute);
+        if (!want(cell, attribute)) {
+            if (!reader.SkipValue()) {
+                break;
+            }
+            continue;
+        }
         if (!reader.Value(value)) {
             break;
         }
-        if (wanted) {
-            visit(cell, attribute, static_cast<const SValue&>(value));
-        }
+        visit(cell, attribute, static_cast<const SValue&>(value));
     }
     return reader.Intact();
 }
