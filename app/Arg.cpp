@@ -1643,8 +1643,9 @@ std::span<unsigned char> CArg::EditBytes(unsigned count) {
     const auto pixels = static_cast<uint16_t>((count + sizeof(CColour8) - 1) / sizeof(CColour8));
     COrvelImage& image = Rare().image;
     m_pictured = true;
+    // A report's size steps up and down with the fades: its block stays.
     if (image.GetWidth() != pixels || image.GetHeight() != 1) {
-        image.Resize(pixels, 1, true);
+        image.ResizeInBlock(pixels, 1);
     }
     CColour8* row = pixels != 0 ? image.GetPixelRow(0) : nullptr;
     // Out of memory the block is empty.

@@ -146,6 +146,12 @@ void COrvelImage::Resize(unsigned short width, unsigned short height, bool disca
     m_height = h;
 }
 
+void COrvelImage::ResizeInBlock(unsigned short width, unsigned short height) {
+    if (!ReshapeInBlock(Limit(width), Limit(height))) {
+        Resize(width, height, true);
+    }
+}
+
 void COrvelImage::ResizeThrough(unsigned short width, unsigned short height, bool discard, COrvelImage& working) {
     const uint16_t w = Limit(width);
     const uint16_t h = Limit(height);

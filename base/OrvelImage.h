@@ -55,6 +55,11 @@ public:
     // (a new width shifts the rows) and the rest become opaque black, with it
     // all become transparent black. The same size keeps the pixels.
     virtual void Resize(unsigned short width, unsigned short height, bool discard);
+    // A new size whose pixels are to be written over: in the small block
+    // held when it has the room (GetRoom), its pixels as they were, so that
+    // a picture refilled in sizes that come and go keeps its block; else as
+    // Resize with discard.
+    void ResizeInBlock(unsigned short width, unsigned short height);
     // Turns clockwise by a fraction of a full turn about the old centre into
     // a square; corners the turned picture leaves become transparent black.
     // A turn that is not a finite number leaves the image as it is.

@@ -356,6 +356,28 @@ TEST(Arg, RefilledByteBlocksKeepTheirPixels) {
     EXPECT_EQ(BytesOf(slot), std::vector<unsigned char>(576, 4));
 }
 
+// A report's size steps between powers of two as fades come and go: once
+// its block has held the largest, smaller and larger ones again fill it.
+TEST(Arg, AByteBlockSteppingDownAndUpKeepsItsBlock) {
+    CArg producer;
+    producer.EditBytes(4096);
+    producer.EditBytes(2048);
+    const unsigned char* block = producer.GetBytes().data();
+    g_arg_test_pixel_blocks = 0;
+    COrvelImage::i_fail_allocation = [] {
+        ++g_arg_test_pixel_blocks;
+        return false;
+    };
+    for (const unsigned size : {4096u, 2048u, 1024u, 4096u, 6u, 2048u}) {
+        const std::span<unsigned char> bytes = producer.EditBytes(size);
+        std::fill(bytes.begin(), bytes.end(), static_cast<unsigned char>(size));
+        ASSERT_EQ(BytesOf(producer), std::vector<unsigned char>(size, static_cast<unsigned char>(size))) << size;
+    }
+    COrvelImage::i_fail_allocation = nullptr;
+    EXPECT_EQ(g_arg_test_pixel_blocks, 0u);
+    EXPECT_EQ(producer.GetBytes().data(), block);
+}
+
 // Bytes have no text: no show file, command text or log line carries one,
 // and its name reaches none of them either.
 TEST(Arg, AByteBlockReachesNoFileLogOrText) {
