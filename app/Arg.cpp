@@ -1763,7 +1763,7 @@ void CArg::Save(TiXmlElement* parent) const {
         return;
     }
     TiXmlElement* element = new TiXmlElement("argument");
-    element->SetAttribute("type", TypeToString(m_type));
+    element->SetAttribute("type", SType::Row(m_type).name);
     if (m_type == arShape) {
         Read<CFx>(vkFx).Save(element);
     } else {
