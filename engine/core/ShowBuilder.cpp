@@ -44,6 +44,10 @@ void TraceCapture(const char* step) {
 // item (`save` null).
 struct CShowBuilder::SRow {
     const char* trace = nullptr;
+    // Of a section captured item by item, once its flags are cleared: the
+    // clear notifies every item's listeners, and the capture after that is
+    // its own step, not theirs.
+    const char* items_trace = nullptr;
     bool (*present)(const SBuilderManagers&) = nullptr;
     void (*save)(const SBuilderManagers&, TiXmlElement*) = nullptr;
     unsigned (*count)(const SBuilderManagers&) = nullptr;
@@ -63,8 +67,9 @@ template <auto TManager> constexpr CShowBuilder::SRow Whole(const char* trace) {
 }
 
 template <auto TManager, auto TCount, auto TParts, auto TSavePart>
-constexpr CShowBuilder::SRow ItemByItem(const char* trace) {
+constexpr CShowBuilder::SRow ItemByItem(const char* trace, const char* items_trace) {
     return {trace,
+            items_trace,
             [](const SBuilderManagers& m) { return m.*TManager != nullptr; },
             nullptr,
             [](const SBuilderManagers& m) { return ((m.*TManager)->*TCount)(); },
@@ -98,10 +103,10 @@ void SaveCuelistPart(const CCueManager& cues, unsigned index, unsigned part, TiX
 const std::array<CShowBuilder::SRow, CShowBuilder::seStacklists> c_rows = {
     Whole<&SBuilderManagers::universes>("file save UniverseManager"),
     ItemByItem<&SBuilderManagers::fixtures, &CFixtureManager::GetCountPatched, &FixtureParts, &SaveFixturePart>(
-        "file save FixtureManager"),
+        "file save FixtureManager", "capture FixtureManager"),
     Whole<&SBuilderManagers::groups>("file save GroupManager"),
-    ItemByItem<&SBuilderManagers::cues, &CCueManager::GetCount, &CuelistParts, &SaveCuelistPart>(
-        "file save CueManager"),
+    ItemByItem<&SBuilderManagers::cues, &CCueManager::GetCount, &CuelistParts, &SaveCuelistPart>("file save CueManager",
+                                                                                                 "capture CueManager"),
     Whole<&SBuilderManagers::palettes>("file save PaletteManager"),
     Whole<&SBuilderManagers::patterns>("file save PatternManager"),
     Whole<&SBuilderManagers::matrix>("file save Matrix"),
@@ -159,6 +164,7 @@ bool CShowBuilder::Step() {
             TraceCapture(row.trace);
             // What changes after this is saved by the next save.
             row.clear(m_managers);
+            TraceCapture(row.items_trace);
             m_begun = true;
         }
         do {
