@@ -532,6 +532,12 @@ TEST_F(ShowRoundTrip, EveryKindOfEditIsWrittenByTheNextAutomaticSave) {
         {"cue's action", [&] { first.GetAction()->Add(attGpo); }},
         {"cue added quietly", [&] { intro.AddCue(2, false, true); }},
         {"cuelist", [&] { intro.SetLabel("Overture"); }},
+        {"cuelist's target",
+         [&] {
+             CCmdItem retarget(TCmdRecepient::CueTarget, TCmdCommand::SetLabel);
+             retarget.SetArgument1(CArg(std::string("Spot right")));
+             intro.GetItemTarget(0u)->Receive(retarget);
+         }},
         {"fixture", [&] { Fixtures().GetItem("Spot left")->SetLabel("Spot right", false); }},
         {"playback", [&] { Playbacks().GetItemPlayback(ptFader, 2)->SetSpeed(0.75f); }},
         {"action", [&] { m_engine->GetActionManager()->Add(asPennant); }},
