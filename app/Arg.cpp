@@ -1759,16 +1759,27 @@ void CArg::LoadFromString(const std::string& text) {
     SType::Row(m_type).load(*this, text);
 }
 
+namespace {
+
+// A text node that takes its text over instead of copying it: a show's save
+// makes one per stored value, most too long to be held in place.
+class CTakenText : public TiXmlText {
+public:
+    explicit CTakenText(std::string&& text) : TiXmlText("") { value = std::move(text); }
+};
+
+} // namespace
+
 void CArg::Save(TiXmlElement* parent) const {
     if (!parent || !IsWritable(m_type)) {
         return;
     }
     TiXmlElement* element = new TiXmlElement("argument");
-    element->SetAttribute("type", TypeToString(m_type));
+    element->SetAttribute("type", SType::Row(m_type).name);
     if (m_type == arShape) {
         Read<CFx>(vkFx).Save(element);
     } else {
-        element->LinkEndChild(new TiXmlText(SaveToString()));
+        element->LinkEndChild(new CTakenText(SaveToString()));
     }
     parent->LinkEndChild(element);
 }

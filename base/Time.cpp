@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -125,6 +126,25 @@ const boost::regex& UnitPattern(int form) {
         boost::regex("[0-9]*s"),         boost::regex("[0-9]*m"),         boost::regex("[0-9]*h"),
         boost::regex("[0-9]*h[0-9]*m?"), boost::regex("[0-9]*m[0-9]*s?"), boost::regex("[0-9]*h[0-9]*m?[0-9]*s")};
     return patterns[form];
+}
+
+// A part of the stored form: at least two digits, as "%02u" writes them,
+// or the don't-care mark; printf's parsing of the format cost more than the
+// rest of a cue's save.
+char* StoredPart(char* p, unsigned value, bool any, char separator) {
+    if (any) {
+        *p++ = 'X';
+        *p++ = 'X';
+    } else {
+        if (value < 10u) {
+            *p++ = '0';
+        }
+        p = std::to_chars(p, p + 12, value).ptr;
+    }
+    if (separator != '\0') {
+        *p++ = separator;
+    }
+    return p;
 }
 
 } // namespace
@@ -316,11 +336,11 @@ std::string CTime::GetString() const {
     if (!m_positive) {
         *p++ = '-';
     }
-    p += m_hours == 24 ? std::sprintf(p, "XX-") : std::sprintf(p, "%02u-", m_hours);
-    p += m_minutes == 60 ? std::sprintf(p, "XX-") : std::sprintf(p, "%02u-", m_minutes);
-    p += m_seconds == 60 ? std::sprintf(p, "XX-") : std::sprintf(p, "%02u-", m_seconds);
-    std::sprintf(p, "%02u", GetHundreds());
-    return buffer;
+    p = StoredPart(p, m_hours, m_hours == 24, '-');
+    p = StoredPart(p, m_minutes, m_minutes == 60, '-');
+    p = StoredPart(p, m_seconds, m_seconds == 60, '-');
+    p = StoredPart(p, GetHundreds(), false, '\0');
+    return std::string(buffer, p);
 }
 
 char* CTime::GetString(char* buffer, bool hundreds) const {

@@ -44,10 +44,16 @@ void TraceCapture(const char* step) {
 // item (`save` null).
 struct CShowBuilder::SRow {
     const char* trace = nullptr;
+    // Of a section captured item by item, once its flags are cleared: the
+    // clear notifies every item's listeners, and the capture after that is
+    // its own step, not theirs.
+    const char* items_trace = nullptr;
     bool (*present)(const SBuilderManagers&) = nullptr;
     void (*save)(const SBuilderManagers&, TiXmlElement*) = nullptr;
     unsigned (*count)(const SBuilderManagers&) = nullptr;
-    void (*save_item)(const SBuilderManagers&, unsigned, TiXmlElement*) = nullptr;
+    // The steps of one item, and one of them.
+    unsigned (*parts)(const SBuilderManagers&, unsigned) = nullptr;
+    void (*save_part)(const SBuilderManagers&, unsigned, unsigned, TiXmlElement*) = nullptr;
     bool (*modified)(const SBuilderManagers&) = nullptr;
     void (*clear)(const SBuilderManagers&) = nullptr;
 };
@@ -60,25 +66,47 @@ template <auto TManager> constexpr CShowBuilder::SRow Whole(const char* trace) {
             .save = [](const SBuilderManagers& m, TiXmlElement* section) { (m.*TManager)->Save(section); }};
 }
 
-template <auto TManager, auto TCount, auto TSaveItem> constexpr CShowBuilder::SRow ItemByItem(const char* trace) {
+template <auto TManager, auto TCount, auto TParts, auto TSavePart>
+constexpr CShowBuilder::SRow ItemByItem(const char* trace, const char* items_trace) {
     return {trace,
+            items_trace,
             [](const SBuilderManagers& m) { return m.*TManager != nullptr; },
             nullptr,
             [](const SBuilderManagers& m) { return ((m.*TManager)->*TCount)(); },
-            [](const SBuilderManagers& m, unsigned index, TiXmlElement* section) {
-                ((m.*TManager)->*TSaveItem)(index, section);
+            [](const SBuilderManagers& m, unsigned index) { return TParts(*(m.*TManager), index); },
+            [](const SBuilderManagers& m, unsigned index, unsigned part, TiXmlElement* section) {
+                TSavePart(*(m.*TManager), index, part, section);
             },
             [](const SBuilderManagers& m) { return (m.*TManager)->GetModified(); },
             [](const SBuilderManagers& m) { (m.*TManager)->SetModified(false); }};
 }
 
+// A fixture is one step; a cuelist one, then one per cue, as a cuelist
+// can hold thousands of changes.
+unsigned FixtureParts(const CFixtureManager& /*fixtures*/, unsigned /*index*/) {
+    return 1;
+}
+
+void SaveFixturePart(const CFixtureManager& fixtures, unsigned index, unsigned /*part*/, TiXmlElement* section) {
+    fixtures.SaveFixture(index, section);
+}
+
+unsigned CuelistParts(const CCueManager& cues, unsigned index) {
+    return cues.GetCuelistParts(index);
+}
+
+void SaveCuelistPart(const CCueManager& cues, unsigned index, unsigned part, TiXmlElement* section) {
+    cues.SaveCuelistPart(index, part, section);
+}
+
 // Indexed by TSection, in the order of capture.
 const std::array<CShowBuilder::SRow, CShowBuilder::seStacklists> c_rows = {
     Whole<&SBuilderManagers::universes>("file save UniverseManager"),
-    ItemByItem<&SBuilderManagers::fixtures, &CFixtureManager::GetCountPatched, &CFixtureManager::SaveFixture>(
-        "file save FixtureManager"),
+    ItemByItem<&SBuilderManagers::fixtures, &CFixtureManager::GetCountPatched, &FixtureParts, &SaveFixturePart>(
+        "file save FixtureManager", "capture FixtureManager"),
     Whole<&SBuilderManagers::groups>("file save GroupManager"),
-    ItemByItem<&SBuilderManagers::cues, &CCueManager::GetCount, &CCueManager::SaveCuelist>("file save CueManager"),
+    ItemByItem<&SBuilderManagers::cues, &CCueManager::GetCount, &CuelistParts, &SaveCuelistPart>("file save CueManager",
+                                                                                                 "capture CueManager"),
     Whole<&SBuilderManagers::palettes>("file save PaletteManager"),
     Whole<&SBuilderManagers::patterns>("file save PatternManager"),
     Whole<&SBuilderManagers::matrix>("file save Matrix"),
@@ -116,6 +144,7 @@ bool CShowBuilder::Build(std::chrono::steady_clock::duration budget) {
         m_sections[m_section]->Clear();
         m_begun = false;
         m_item = 0;
+        m_part = 0;
         m_whole = true;
     }
     return !time_budget::RunWithin(budget, [this] { return Step(); });
@@ -135,11 +164,16 @@ bool CShowBuilder::Step() {
             TraceCapture(row.trace);
             // What changes after this is saved by the next save.
             row.clear(m_managers);
+            TraceCapture(row.items_trace);
             m_begun = true;
         }
         do {
             if (m_item < row.count(m_managers)) {
-                row.save_item(m_managers, m_item++, section);
+                row.save_part(m_managers, m_item, m_part, section);
+                if (++m_part >= row.parts(m_managers, m_item)) {
+                    m_part = 0;
+                    ++m_item;
+                }
             }
         } while (m_whole && m_item < row.count(m_managers));
         if (m_item >= row.count(m_managers)) {
@@ -153,6 +187,7 @@ void CShowBuilder::NextSection() {
     ++m_section;
     m_begun = false;
     m_item = 0;
+    m_part = 0;
     m_whole = false;
 }
 

@@ -18,8 +18,9 @@ class TiXmlElement;
 
 // Builds the show document from the section managers a step at a time, so
 // that a large show is captured over several engine cycles instead of
-// stalling one: a step is a whole small section, or one cuelist or fixture
-// of the two sections that grow with the show. Engine thread only.
+// stalling one: a step is a whole small section, or one fixture, or one
+// cuelist's head or one of its cues, of the two sections that grow with the
+// show. Engine thread only.
 class CShowBuilder {
 public:
     // The managers whose sections are written; a null one leaves its
@@ -79,9 +80,11 @@ private:
     std::array<TiXmlElement*, seCount> m_sections{};
     int m_section = seUniverses;
     // Of the section captured item by item: whether it has begun, the next
-    // item, and whether it is captured whole in one step, as it is after it
-    // changed between two slices (which also keeps that from repeating).
+    // item and its next part, and whether it is captured whole in one step,
+    // as it is after it changed between two slices (which also keeps that
+    // from repeating).
     bool m_begun = false;
     unsigned m_item = 0;
+    unsigned m_part = 0;
     bool m_whole = false;
 };

@@ -125,6 +125,8 @@ bool CCue::Contains(TAttribute attribute, unsigned index) const {
 
 CCueStream* CCue::Add(bool silent) {
     CCueStream* stream = m_streams.Add(std::make_unique<CCueStream>(this, GetStreamRecipient()));
+    // A new stream is modified, even one added silently.
+    MarkStreamModified();
     stream->SetIndex(static_cast<int>(m_streams.size() - 1));
     m_running.reserve(m_streams.capacity());
     if (!silent) {
@@ -313,10 +315,7 @@ void CCue::SetState(TCueState state) {
 }
 
 bool CCue::GetModified() const {
-    if (m_modified || (m_action != nullptr && m_action->GetModified())) {
-        return true;
-    }
-    return std::any_of(m_streams.begin(), m_streams.end(), [](const CCueStream* s) { return s->GetModified(); });
+    return m_modified || m_streams_modified || (m_action != nullptr && m_action->GetModified());
 }
 
 void CCue::SetModified(bool modified) {
@@ -325,6 +324,7 @@ void CCue::SetModified(bool modified) {
     }
     m_modified = modified;
     if (!modified) {
+        m_streams_modified = false;
         for (CCueStream* stream : m_streams) {
             stream->SetModified(false);
         }

@@ -78,6 +78,9 @@ public:
     void SetState(TCueState state);
     bool GetModified() const;
     void SetModified(bool modified);
+    // A stream turned modified or was made; kept until the cue is cleared,
+    // so that GetModified needs no walk over the streams.
+    void MarkStreamModified() { m_streams_modified = true; }
 
     void Reset();
     void Run(double delta, float level);
@@ -137,6 +140,8 @@ private:
     std::vector<CCueStream*> m_filled;
     std::vector<TAttribute> m_attributes;
     bool m_modified = true;
+    // The streams made with the cue are modified as it is.
+    bool m_streams_modified = true;
     bool m_action_done = false;
     double m_remaining = 0.0;
 };

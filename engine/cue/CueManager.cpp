@@ -802,6 +802,26 @@ void CCueManager::SaveCuelist(unsigned index, TiXmlElement* section) const {
     cuelist->Save(element);
 }
 
+unsigned CCueManager::GetCuelistParts(unsigned index) const {
+    const CCuelist* cuelist = GetItem(index);
+    return cuelist != nullptr ? 1 + cuelist->GetCountCue() : 1;
+}
+
+void CCueManager::SaveCuelistPart(unsigned index, unsigned part, TiXmlElement* section) const {
+    const CCuelist* cuelist = GetItem(index);
+    if (section == nullptr || cuelist == nullptr) {
+        return;
+    }
+    if (part == 0) {
+        auto* element = new TiXmlElement("cuelist");
+        section->LinkEndChild(element);
+        cuelist->SaveHead(element);
+        return;
+    }
+    TiXmlNode* element = section->LastChild("cuelist");
+    cuelist->SaveCue(part - 1, element != nullptr ? element->ToElement() : nullptr);
+}
+
 void CCueManager::Clear() {
     m_detached.ClearReverse();
     Notify(ncClear);

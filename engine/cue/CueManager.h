@@ -101,6 +101,10 @@ public:
     // Save in slices: the element of one cuelist, added to the section as
     // Save adds each.
     void SaveCuelist(unsigned index, TiXmlElement* section) const;
+    // Finer still: part 0 adds the cuelist's element without its cues, part
+    // n its cue n - 1 to the element part 0 added last.
+    unsigned GetCuelistParts(unsigned index) const;
+    void SaveCuelistPart(unsigned index, unsigned part, TiXmlElement* section) const;
     void Clear();
     // For a clear of the patch that is followed by a clear of the cuelists:
     // every regular cuelist forgets its subs in one pass, and releasing a

@@ -136,6 +136,16 @@ std::unique_ptr<CCueChange> CCueStream::MakeChange(TAttribute attribute) {
     return std::make_unique<CCueChange>(this, attribute, GetChangeRecipient());
 }
 
+CCueChange* CCueStream::AddChange(TAttribute attribute) {
+    // A new change is modified, and so its stream, quietly: GetModified
+    // reads only the stream's own flag.
+    m_modified = true;
+    if (m_cue != nullptr) {
+        m_cue->MarkStreamModified();
+    }
+    return m_changes.Add(MakeChange(attribute));
+}
+
 void CCueStream::EditDone() {
     RefreshAttributes();
     Notify(ncList);
@@ -147,7 +157,7 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
     if (change != nullptr) {
         return change;
     }
-    change = m_changes.Add(MakeChange(attribute));
+    change = AddChange(attribute);
     RefreshAttributes();
     if (!silent) {
         Notify(ncList);
@@ -183,16 +193,14 @@ void CCueStream::Clear() {
 }
 
 bool CCueStream::GetModified() const {
-    if (m_modified) {
-        return true;
-    }
-    return std::any_of(m_changes.begin(), m_changes.end(), [](const CCueChange* c) { return c->GetModified(); });
+    return m_modified;
 }
 
 void CCueStream::SetModified(bool modified) {
     m_modified = modified;
     if (modified) {
         if (m_cue != nullptr) {
+            m_cue->MarkStreamModified();
             m_cue->SetModified(true);
         }
     } else {
@@ -343,7 +351,7 @@ void CCueStream::Load(TiXmlNode* node, bool refreshCue) {
         // change, and the lists are refreshed once below.
         CCueChange* change = GetItemAttribute(atParked);
         if (change == nullptr) {
-            change = m_changes.Add(MakeChange(atParked));
+            change = AddChange(atParked);
         }
         change->Load(child);
     }

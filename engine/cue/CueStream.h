@@ -85,6 +85,9 @@ public:
     void Remove(TAttribute attribute);
     void Clear();
 
+    // Its own flag alone: a change that turns modified, or is made, sets
+    // it, and only clearing the stream (which clears its changes) resets
+    // it, so no walk over the changes is needed.
     bool GetModified() const;
     void SetModified(bool modified);
 
@@ -110,6 +113,8 @@ public:
 
 private:
     std::unique_ptr<CCueChange> MakeChange(TAttribute attribute);
+    // A change of the list (not a tracked one), modified as it is new.
+    CCueChange* AddChange(TAttribute attribute);
     void EditDone();
     TCmdRecepient GetChangeRecipient() const;
     // Whether the change at the position brings an attribute of the list.

@@ -37,6 +37,11 @@ void CCueTarget::MarkModified() {
     if (!m_modified) {
         SetModified(true);
     }
+    // The list writes its targets, and its flags are what the save asks:
+    // told at every edit, as nothing clears this target's own flag.
+    if (m_cuelist != nullptr) {
+        m_cuelist->SetModified(true);
+    }
 }
 
 void CCueTarget::SetLabel(const std::string& label, bool silent) {

@@ -622,6 +622,13 @@ void CCuelist::Remove(TPlaybackType type) {
 // Show file
 
 void CCuelist::Save(TiXmlElement* element) {
+    SaveHead(element);
+    for (unsigned i = 0; i < m_cues.size(); ++i) {
+        SaveCue(i, element);
+    }
+}
+
+void CCuelist::SaveHead(TiXmlElement* element) const {
     if (element == nullptr) {
         return;
     }
@@ -640,13 +647,17 @@ void CCuelist::Save(TiXmlElement* element) {
         targets->LinkEndChild(child);
         target->Save(child);
     }
-    auto* cues = new TiXmlElement("cues");
-    element->LinkEndChild(cues);
-    for (CCue* cue : m_cues) {
-        auto* child = new TiXmlElement("cue");
-        cues->LinkEndChild(child);
-        cue->Save(child);
+    element->LinkEndChild(new TiXmlElement("cues"));
+}
+
+void CCuelist::SaveCue(unsigned index, TiXmlElement* element) const {
+    TiXmlNode* cues = element != nullptr ? element->LastChild("cues") : nullptr;
+    if (cues == nullptr || index >= m_cues.size()) {
+        return;
     }
+    auto* child = new TiXmlElement("cue");
+    cues->LinkEndChild(child);
+    m_cues[index]->Save(child);
 }
 
 std::string CCuelist::FreeLabel(const std::string& label) const {

@@ -133,6 +133,10 @@ public:
     void Remove(TPlaybackType type);
 
     void Save(TiXmlElement* element);
+    // Save in parts, as Save writes them: the element's attributes, its
+    // targets and its empty cues, then each cue added to that element.
+    void SaveHead(TiXmlElement* element) const;
+    void SaveCue(unsigned index, TiXmlElement* element) const;
     void Load(TiXmlNode* node);
     void LoadTargets(TiXmlNode* node);
     void LoadCues(TiXmlNode* node);

@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -440,9 +443,10 @@ TEST_F(SaveInSlices, WritesTheSameFileAsASaveBuiltAtOnce) {
     m_files->SaveIfModified();
     EXPECT_TRUE(m_files->IsBuilding());
     EXPECT_TRUE(m_files->IsSaving());
-    // Universes, two fixtures, groups, two cuelists and five whole sections;
-    // the cycle right after the first slice builds none.
-    EXPECT_EQ(ClockUntil(nullptr), 11u);
+    // Universes, two fixtures, groups, the two cuelists' heads and their
+    // three cues, and five whole sections; the cycle right after the first
+    // slice builds none.
+    EXPECT_EQ(ClockUntil(nullptr), 14u);
     m_files->WaitForSave();
     EXPECT_FALSE(m_files->IsSaving());
     EXPECT_EQ(g_captured, (std::vector<std::string>{"UniverseManager", "FixtureManager", "GroupManager", "CueManager",
@@ -479,6 +483,84 @@ TEST_F(SaveInSlices, AShowChangedBetweenSlicesIsWrittenWholeOrMarkedForTheNextSa
     m_files->WaitForSave();
     EXPECT_NE(ReadTextFile(m_target).find("label=\"Everything\""), std::string::npos);
     EXPECT_FALSE(AnyModified());
+}
+
+// Edits between the cues of a cuelist half captured, deep in a cue already
+// written and in one still to come: the list is written again whole, as a
+// save built at once writes it.
+TEST_F(SaveInSlices, ACuelistEditedBetweenItsCuesIsWrittenWhole) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    g_captured.clear();
+    Cues().SetModified(true);
+    m_files->SaveIfModified();
+    ClockUntil("CueManager");
+    // The head of the first list, then its first cue.
+    m_files->OnClock(0.025f);
+    ASSERT_TRUE(m_files->IsBuilding());
+    CCuelist& intro = *Cues().GetItem("Intro");
+    intro.GetItemCue(0u)->GetItem(0u)->GetItem(0u)->SetArgument(CArg(0.5f));
+    intro.GetItemCue(1u)->SetLabel("Later");
+    ClockUntil(nullptr);
+    m_files->WaitForSave();
+    const std::string sliced = ReadTextFile(m_target);
+    EXPECT_EQ(CuelistLabels(sliced), (std::vector<std::string>{"Intro", "Chase"}));
+    EXPECT_FALSE(AnyModified());
+
+    CFileManager::i_slice_budget = m_budget;
+    Cues().SetModified(true);
+    ASSERT_TRUE(m_files->Save());
+    EXPECT_EQ(ReadTextFile(m_target), sliced);
+}
+
+// Every kind of edit is seen by the automatic save and written, and the save
+// leaves nothing modified behind it: the next one writes nothing.
+TEST_F(ShowRoundTrip, EveryKindOfEditIsWrittenByTheNextAutomaticSave) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    CCuelist& intro = *Cues().GetItem("Intro");
+    CCue& first = *intro.GetItemCue(0u);
+    struct SEdit {
+        const char* kind;
+        std::function<void()> edit;
+    };
+    const std::vector<SEdit> edits = {
+        {"cue change", [&] { first.GetItem(0u)->GetItem(0u)->SetArgument(CArg(0.5f)); }},
+        {"change added quietly", [&] { first.GetItem(2u)->Add(atZoom, true); }},
+        {"stream", [&] { first.GetItem(1u)->Remove(atDimmer); }},
+        {"cue", [&] { first.SetLabel("Opening"); }},
+        {"cue's action", [&] { first.GetAction()->Add(attGpo); }},
+        {"cue added quietly", [&] { intro.AddCue(2, false, true); }},
+        {"cuelist", [&] { intro.SetLabel("Overture"); }},
+        {"cuelist's target",
+         [&] {
+             CCmdItem retarget(TCmdRecepient::CueTarget, TCmdCommand::SetLabel);
+             retarget.SetArgument1(CArg(std::string("Spot right")));
+             intro.GetItemTarget(0u)->Receive(retarget);
+         }},
+        {"fixture", [&] { Fixtures().GetItem("Spot left")->SetLabel("Spot right", false); }},
+        {"playback", [&] { Playbacks().GetItemPlayback(ptFader, 2)->SetSpeed(0.75f); }},
+        {"action", [&] { m_engine->GetActionManager()->Add(asPennant); }},
+        {"group", [&] { Groups().GetItem("All")->SetLabel("Everything"); }},
+        {"palette", [&] { Slot(1).SetLabel("Cold"); }},
+    };
+    std::string last = ReadTextFile(m_target);
+    for (const SEdit& row : edits) {
+        SCOPED_TRACE(row.kind);
+        fs::remove(m_target);
+        row.edit();
+        Reports();
+        m_files->SaveIfModified();
+        m_files->WaitForSave();
+        ASSERT_TRUE(fs::exists(m_target));
+        const std::string written = ReadTextFile(m_target);
+        EXPECT_NE(written, last);
+        last = written;
+        fs::remove(m_target);
+        m_files->SaveIfModified();
+        m_files->WaitForSave();
+        EXPECT_FALSE(fs::exists(m_target));
+    }
 }
 
 // A new show asked for while the document is half built: the old show is

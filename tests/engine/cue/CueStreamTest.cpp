@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -180,6 +182,45 @@ TEST_F(CueStreamTest, CommandsAddChangesOnce) {
     const std::vector<CCmdItem> replies = Reports(TCmdRecepient::CueChange, TCmdCommand::GetAttribute);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1().GetUnsigned(), static_cast<unsigned>(atZoom));
+}
+
+// Every edit below a cue reaches the cue's and its list's modified flags,
+// the quiet ones of a load or a merge too, while the changes the run makes
+// for tracked attributes reach neither.
+TEST_F(CueStreamTest, EditsBelowACueMarkItModifiedAndTrackedChangesDoNot) {
+    struct SEdit {
+        const char* kind;
+        std::function<void(CCueStream&, CCue&)> edit;
+    };
+    const std::vector<SEdit> edits = {
+        {"a change edited", [](CCueStream& stream, CCue&) { stream.GetItem(0)->SetArgument(CArg(0.3f)); }},
+        {"a change added", [](CCueStream& stream, CCue&) { stream.Add(atZoom, false); }},
+        {"a change added quietly", [](CCueStream& stream, CCue&) { stream.Add(atZoom, true); }},
+        {"a change removed", [](CCueStream& stream, CCue&) { stream.Remove(atDimmer); }},
+        {"the stream cleared", [](CCueStream& stream, CCue&) { stream.Clear(); }},
+        {"a stream added quietly", [](CCueStream&, CCue& cue) { cue.Add(true); }},
+    };
+    for (const SEdit& row : edits) {
+        SCOPED_TRACE(row.kind);
+        m_stream->Remove(atZoom);
+        Set(m_cue, m_wash, atDimmer, CArg(0.0f));
+        m_list->SetModified(false);
+        ASSERT_FALSE(m_list->GetModified());
+        row.edit(*m_stream, *m_cue);
+        EXPECT_TRUE(m_cue->GetModified());
+        EXPECT_TRUE(m_list->GetModified());
+    }
+
+    // The run tracks the zoom the later cue holds: made and reset in the
+    // stream, but not part of the show.
+    CCue* later = m_list->AddCue(1, false, true);
+    Set(later, m_wash, atZoom, CArg(1.0f));
+    m_stream->Remove(atZoom);
+    m_list->SetModified(false);
+    EXPECT_EQ(m_stream->Run(0.0, Target(), 1.0f), 1);
+    ASSERT_EQ(m_stream->GetCountTracked(), 1u);
+    EXPECT_FALSE(m_cue->GetModified());
+    EXPECT_FALSE(m_list->GetModified());
 }
 
 } // namespace
