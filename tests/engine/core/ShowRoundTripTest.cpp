@@ -399,6 +399,15 @@ protected:
         }
     }
 
+    // An automatic save of the cuelists alone, clocked until their section
+    // has begun.
+    void SaveCuesUntilTheyBegin() {
+        g_captured.clear();
+        Cues().SetModified(true);
+        m_files->SaveIfModified();
+        ClockUntil("CueManager");
+    }
+
     // Clocks the manager until `section` has begun (null: until the
     // document is complete); how many cycles that took.
     unsigned ClockUntil(const char* section) { return ClockUntil(*m_files, section); }
@@ -462,10 +471,7 @@ TEST_F(SaveInSlices, WritesTheSameFileAsASaveBuiltAtOnce) {
 TEST_F(SaveInSlices, AShowChangedBetweenSlicesIsWrittenWholeOrMarkedForTheNextSave) {
     BuildShow();
     ASSERT_TRUE(m_files->Save());
-    g_captured.clear();
-    Cues().SetModified(true);
-    m_files->SaveIfModified();
-    ClockUntil("CueManager");
+    SaveCuesUntilTheyBegin();
     ASSERT_TRUE(m_files->IsBuilding());
     Groups().GetItem("All")->SetLabel("Everything");
     // Ahead of the cuelist already captured, which would come again.
@@ -491,10 +497,7 @@ TEST_F(SaveInSlices, AShowChangedBetweenSlicesIsWrittenWholeOrMarkedForTheNextSa
 TEST_F(SaveInSlices, ACuelistEditedBetweenItsCuesIsWrittenWhole) {
     BuildShow();
     ASSERT_TRUE(m_files->Save());
-    g_captured.clear();
-    Cues().SetModified(true);
-    m_files->SaveIfModified();
-    ClockUntil("CueManager");
+    SaveCuesUntilTheyBegin();
     // The head of the first list, then its first cue.
     m_files->OnClock(0.025f);
     ASSERT_TRUE(m_files->IsBuilding());
