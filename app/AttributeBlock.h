@@ -206,6 +206,9 @@ private:
     private:
         bool Take(void* out, size_t size);
         bool Step(size_t size);
+        // A colour value's count of colours, one to four; any other is
+        // damage.
+        bool TakeColourCount(uint8_t& count);
 
         const unsigned char* m_data = nullptr;
         size_t m_size = 0;
@@ -471,8 +474,7 @@ inline bool CAttributeBlock::SReader::Value(SValue& value) {
         return Take(&value.flag, sizeof value.flag);
     case arColour: {
         uint8_t count = 0;
-        if (!Take(&count, 1) || count == 0 || count > 4) {
-            m_intact = false;
+        if (!TakeColourCount(count)) {
             return false;
         }
         for (unsigned i = 0; i < count; ++i) {
@@ -492,6 +494,14 @@ inline bool CAttributeBlock::SReader::Value(SValue& value) {
         break;
     }
     default:
+        m_intact = false;
+        return false;
+    }
+    return true;
+}
+
+inline bool CAttributeBlock::SReader::TakeColourCount(uint8_t& count) {
+    if (!Take(&count, 1) || count == 0 || count > std::extent_v<decltype(SValue::colour)>) {
         m_intact = false;
         return false;
     }
@@ -518,8 +528,7 @@ inline bool CAttributeBlock::SReader::SkipValue() {
         return Step(sizeof(SValue::flag));
     case arColour: {
         uint8_t count = 0;
-        if (!Take(&count, 1) || count == 0 || count > 4) {
-            m_intact = false;
+        if (!TakeColourCount(count)) {
             return false;
         }
         for (unsigned i = 0; i < count; ++i) {
