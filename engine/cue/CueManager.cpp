@@ -784,22 +784,14 @@ void CCueManager::Save(TiXmlElement* section) {
     if (section == nullptr) {
         return;
     }
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        SaveCuelist(i, section);
+    for (CCuelist* cuelist : m_cuelists) {
+        auto* element = new TiXmlElement("cuelist");
+        section->LinkEndChild(element);
+        cuelist->Save(element);
     }
     if (GetModified()) {
         SetModified(false);
     }
-}
-
-void CCueManager::SaveCuelist(unsigned index, TiXmlElement* section) const {
-    CCuelist* cuelist = GetItem(index);
-    if (section == nullptr || cuelist == nullptr) {
-        return;
-    }
-    auto* element = new TiXmlElement("cuelist");
-    section->LinkEndChild(element);
-    cuelist->Save(element);
 }
 
 unsigned CCueManager::GetCuelistParts(unsigned index) const {

@@ -98,11 +98,9 @@ public:
     void LoadCuelist(TiXmlNode* element);
     void EndLoad(bool any);
     void Save(TiXmlElement* section);
-    // Save in slices: the element of one cuelist, added to the section as
-    // Save adds each.
-    void SaveCuelist(unsigned index, TiXmlElement* section) const;
-    // Finer still: part 0 adds the cuelist's element without its cues, part
-    // n its cue n - 1 to the element part 0 added last.
+    // Save in slices, a cuelist in parts as Save writes it: part 0 adds the
+    // cuelist's element without its cues, part n its cue n - 1 to the
+    // element part 0 added last.
     unsigned GetCuelistParts(unsigned index) const;
     void SaveCuelistPart(unsigned index, unsigned part, TiXmlElement* section) const;
     void Clear();
