@@ -26,8 +26,11 @@ FUZZ_TIME ?= 180
 deps:
 	scripts/install-deps
 
+# CI sets RELEASE_WERROR=ON: the release build fails on a warning there, while
+# a user's newer compiler only warns.
+RELEASE_WERROR ?= OFF
 build: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_WERROR=$(RELEASE_WERROR) > /dev/null
 	cmake --build $(RELEASE_DIR)
 
 # Without a display SDL's own offscreen video driver stands in, so that the
@@ -37,8 +40,8 @@ run: build
 		$(ISOLATED) $(RELEASE_DIR)/LantaraPro
 
 # The program's window under Xvfb, on both renderers (CI runs it): the test
-# tree's program, so that CI needs no second build; Mesa's drivers leak at
-# exit, so leaks are left to the unit tests here.
+# tree's program, whose sanitizers watch the window's start and end; Mesa's
+# drivers leak at exit, so leaks are left to the unit tests here.
 window-check: configure-test
 	cmake --build $(TEST_DIR) --target LantaraPro
 	ASAN_OPTIONS=detect_leaks=0 scripts/window-check $(TEST_DIR)/LantaraPro
@@ -51,9 +54,14 @@ configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 $(TEST_DEBUG)" \
 		"-DCMAKE_C_FLAGS=-O1 $(TEST_DEBUG)" -DLANTARA_TESTS=ON -DLANTARA_SANITIZE=ON -DLANTARA_WERROR=ON > /dev/null
 
+# Most tests wait on sockets, device simulators, timers and X servers rather
+# than compute (the engine, device and network tests use a third of their
+# time on a core), so three run per core; at most 24 at once bound the memory
+# of the sanitized processes.
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 3 )); echo $$(( n < 24 ? n : 24 )))
 test: configure-test
 	cmake --build $(TEST_DIR)
-	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(JOBS) --output-on-failure
+	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(TEST_JOBS) --output-on-failure
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null

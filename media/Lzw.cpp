@@ -134,12 +134,12 @@ void CLzw::Append(uint32_t prefix, unsigned char c) {
     if (m_entries.size() >= m_capacity) {
         return;
     }
-    if (prefix == c_no_prefix) {
-        m_entries.push_back(SEntry{c_no_prefix, c, c, 1});
-        return;
+    SEntry entry{c_no_prefix, c, c, 1};
+    if (prefix != c_no_prefix) {
+        const SEntry& head = m_entries[prefix];
+        entry = SEntry{prefix, c, head.first, head.length + 1};
     }
-    const SEntry& head = m_entries[prefix];
-    m_entries.push_back(SEntry{prefix, c, head.first, head.length + 1});
+    m_entries.push_back(entry);
 }
 
 void CLzw::Add(uint16_t code, unsigned char c) {

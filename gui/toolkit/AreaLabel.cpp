@@ -50,7 +50,10 @@ void CAreaLabel::SetLabel(const std::string& text, bool translate, bool upperCas
     if (translate && m_new_line) {
         result.clear();
         for (const std::string& line : LabelSplitLines(text)) {
-            result += (result.empty() ? "" : "\n") + CApp::Translate(line, upperCase);
+            if (!result.empty()) {
+                result += '\n';
+            }
+            result += CApp::Translate(line, upperCase);
         }
     } else if (translate) {
         result = CApp::Translate(text, upperCase);
