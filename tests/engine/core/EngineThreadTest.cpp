@@ -537,11 +537,13 @@ TEST_F(EngineThread, RunsOnItsOwnThreadAndStopsWithinOneCycle) {
 
     // At most the cycle under way when the flag was set, then the shutdown,
     // then the unwiring.
+    // The flag is raised before the join is traced, so on a loaded machine
+    // the thread's shutdown may come first in the trace.
     const auto join = std::find(steps.begin(), steps.end(), "join EngineThread");
     ASSERT_NE(join, steps.end());
-    const auto shutdown = std::find(join, steps.end(), c_shut_down.front());
+    const auto shutdown = std::find(start, steps.end(), c_shut_down.front());
     ASSERT_NE(shutdown, steps.end());
-    EXPECT_LE(std::count(join, shutdown, std::string("cycle Pre")), 1);
+    EXPECT_LE(std::count(std::min(join, shutdown), shutdown, std::string("cycle Pre")), 1);
     ASSERT_GE(steps.end() - shutdown, static_cast<long>(c_shut_down.size()) + 1);
     EXPECT_EQ(std::vector<std::string>(shutdown, shutdown + c_shut_down.size()), c_shut_down);
     EXPECT_EQ(*(shutdown + c_shut_down.size()), "clear Matrix");
