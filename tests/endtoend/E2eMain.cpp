@@ -117,8 +117,14 @@ int main(int argc, char** argv) {
     if (xserver.GetDisplay().empty()) {
         return 1;
     }
-    // A home of its own, and an update server where nothing listens.
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-e2e-XXXXXX").string();
+    // A home of its own, and an update server where nothing listens. Homes
+    // go where LANTARA_E2E_HOMES says (CTest: the build folder), so that a
+    // failed road's stays there to look into.
+    const char* homes = std::getenv("LANTARA_E2E_HOMES");
+    const std::filesystem::path parent = homes != nullptr ? homes : std::filesystem::temp_directory_path().string();
+    std::error_code made;
+    std::filesystem::create_directories(parent, made);
+    std::string pattern = (parent / "lantara-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         return 2;
     }
