@@ -56,9 +56,9 @@ configure-test: deps
 
 # Most tests wait on sockets, device simulators, timers and X servers rather
 # than compute (the engine, device and network tests use a third of their
-# time on a core), so three run per core; at most 24 at once bound the memory
+# time on a core), so two run per core; at most 16 at once bound the memory
 # of the sanitized processes.
-TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 3 )); echo $$(( n < 24 ? n : 24 )))
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
 test: configure-test
 	cmake --build $(TEST_DIR)
 	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(TEST_JOBS) --output-on-failure
