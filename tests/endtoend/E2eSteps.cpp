@@ -8,6 +8,7 @@
 #include "engine/core/Options.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardMaster.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/UniverseManager.h"
@@ -40,6 +41,7 @@
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardMaster.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/fixture/PrxFixtureManager.h"
@@ -162,15 +164,7 @@ void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std:
         if (grid == nullptr || row < 0) {
             return false;
         }
-        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
-        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
-                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
-        unsigned column = 0;
-        int hit = -1;
-        grid->PointToCell(local, column, hit);
-        const CRect rect = grid->GetRectAbsolute();
-        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
-        if (hit == row && local.GetY() < static_cast<int>(rect.GetHeight())) {
+        if (E2eGridRowPoint(grid, row, point) && point.GetY() < grid->GetRectAbsolute().GetBottom()) {
             return true;
         }
         // Scrolled into view, as the operator would, and looked at again
@@ -241,6 +235,34 @@ int E2eDialogRow(CDialogFile* dialog, const std::string& name) {
 
 void E2eKey(const std::string& window, const std::string& key) {
     E2eRun("timeout 60 xdotool key --window " + window + " " + key);
+}
+
+float E2eGrandMasterFull(CE2eMainThread& main) {
+    float master = -1.0f;
+    int frames = 0;
+    main.WaitFor("the engine's grand master at full", [&master, &frames] {
+        CPrxDashboardMaster* shown = E2eMain()->GetRoot()->GetDashboardMaster();
+        if (master < 0.0f) {
+            master = shown->GetLevel(dmlIntensity);
+        }
+        if (frames++ % 25 == 0) {
+            shown->SetLevel(dmlIntensity, 1.0f);
+        }
+        return CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) == 1.0f;
+    });
+    return master;
+}
+
+bool E2eGridRowPoint(CAreaGrid* grid, int row, CPoint& point) {
+    const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
+    const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
+                       top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+    unsigned column = 0;
+    int hit = -1;
+    grid->PointToCell(local, column, hit);
+    const CRect rect = grid->GetRectAbsolute();
+    point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+    return hit == row;
 }
 
 void E2eShowOptions(CE2eMainThread& main, const std::string& window) {

@@ -95,6 +95,14 @@ int E2eDialogRow(CDialogFile* dialog, const std::string& name);
 
 void E2eKey(const std::string& window, const std::string& key);
 
+// Puts the engine's grand master at full through its mirror; the level it
+// had, for the caller to put back.
+float E2eGrandMasterFull(CE2eMainThread& main);
+
+// The point in the middle of a grid's row, in window coordinates, and
+// whether the grid itself maps that point to the row.
+bool E2eGridRowPoint(CAreaGrid* grid, int row, CPoint& point);
+
 // F12: the Options section, whose pages F1 to F4 then choose.
 void E2eShowOptions(CE2eMainThread& main, const std::string& window);
 

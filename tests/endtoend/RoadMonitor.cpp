@@ -162,20 +162,9 @@ void E2eChecksMonitorShow(CE2eMainThread& main, const std::string& window) {
         return;
     }
 
-    float master = -1.0f;
+    const float master = E2eGrandMasterFull(main);
     int frames = 0;
-    main.WaitFor("the engine's grand master at full", [&master, &frames] {
-        CPrxDashboardMaster* shown = E2eMain()->GetRoot()->GetDashboardMaster();
-        if (master < 0.0f) {
-            master = shown->GetLevel(dmlIntensity);
-        }
-        if (frames++ % 25 == 0) {
-            shown->SetLevel(dmlIntensity, 1.0f);
-        }
-        return CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) == 1.0f;
-    });
     static constexpr float c_levels[] = {1.0f, 0.5f, 0.2f};
-    frames = 0;
     main.WaitFor("each dimmer at its level through the programmer mirror: channels 1 to 3 of universe 1 follow",
                  [&frames] {
                      const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);

@@ -173,15 +173,7 @@ void E2eDoubleClickConnectionRow(CE2eMainThread& main, const std::string& window
         if (grid == nullptr || row >= static_cast<int>(grid->GetRows())) {
             return false;
         }
-        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
-        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
-                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
-        unsigned column = 0;
-        int hit = -1;
-        grid->PointToCell(local, column, hit);
-        const CRect rect = grid->GetRectAbsolute();
-        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
-        return hit == row;
+        return E2eGridRowPoint(grid, row, point);
     });
     E2eDoubleClickAt(window, point);
 }
@@ -297,18 +289,8 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
 
     // The grand master at full and a dimmer at universe 1 channel 1 raised to
     // full: that channel leaves at 255.
-    float master = -1.0f;
+    const float master = E2eGrandMasterFull(main);
     int frames = 0;
-    main.WaitFor("the engine's grand master at full", [&master, &frames] {
-        CPrxDashboardMaster* shown = E2eMain()->GetRoot()->GetDashboardMaster();
-        if (master < 0.0f) {
-            master = shown->GetLevel(dmlIntensity);
-        }
-        if (frames++ % 25 == 0) {
-            shown->SetLevel(dmlIntensity, 1.0f);
-        }
-        return CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) == 1.0f;
-    });
     E2ePatchDimmers(main, 1);
     frames = 0;
     main.WaitFor("the dimmer selected and raised to full: the engine's universe 1 holds 255 at channel 1", [&frames] {
