@@ -106,6 +106,15 @@ std::string E2eFindWindow() {
 
 // Holds when `probe` has held on `frames` frames in a row, so that a state
 // that comes and goes is not taken for one that lasts.
+bool E2eAskAgain(TE2eAsked& asked) {
+    const TE2eAsked now = std::chrono::steady_clock::now();
+    if (asked != TE2eAsked() && now - asked < std::chrono::seconds(3)) {
+        return false;
+    }
+    asked = now;
+    return true;
+}
+
 bool E2eStaysFor(int& held, int frames, bool probe) {
     held = probe ? held + 1 : 0;
     return held >= frames;
@@ -273,11 +282,11 @@ void E2eShowOptions(CE2eMainThread& main, const std::string& window) {
 // Patches factory dimmers through the patch mirror until the engine has
 // `count` fixtures.
 void E2ePatchDimmers(CE2eMainThread& main, unsigned count) {
-    int frames = 0;
-    main.WaitFor(std::to_string(count) + " factory dimmers patched through the patch mirror", [&frames, count] {
+    TE2eAsked asked;
+    main.WaitFor(std::to_string(count) + " factory dimmers patched through the patch mirror", [&asked, count] {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
-        if (frames++ % 25 == 0 && engine < count) {
+        if (E2eAskAgain(asked) && engine < count) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);

@@ -11,6 +11,7 @@
 #include "base/Rect.h"
 #include "gui/screens/patch/DialogPersonality.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,13 @@ int E2eRun(const std::string& command);
 // than with --sync: a search that meets a window the renderer is just
 // replacing fails with BadWindow.
 std::string E2eFindWindow();
+
+// When a wait last asked the engine for what it waits on.
+using TE2eAsked = std::chrono::steady_clock::time_point;
+// Whether a wait asks the engine (again) now: on its first frame, then every
+// 3 s. An ask that adds (a fixture, a cuelist, a bank) asked again before a
+// loaded two-core machine's engine has answered the first would add twice.
+bool E2eAskAgain(TE2eAsked& asked);
 
 // Holds when `probe` has held on `frames` frames in a row, so that a state
 // that comes and goes is not taken for one that lasts.

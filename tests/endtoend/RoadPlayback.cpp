@@ -137,12 +137,12 @@ bool E2eCuelistShown() {
 }
 
 void E2eChecksPlaybackDialogs(CE2eMainThread& main, const std::string& window) {
-    int frames = 0;
-    main.WaitFor("two cuelists, fader playback 1 running the first", [&frames] {
+    TE2eAsked asked;
+    main.WaitFor("two cuelists, fader playback 1 running the first", [&asked] {
         CProxyLantara* root = E2eMain()->GetRoot();
         CPrxCueManager* cuelists = root->GetCueManager();
         CPrxPlayback* playback = root->GetPlaybackManager()->GetItemPlayback(ptFader, 0);
-        const bool ask = frames++ % 25 == 0;
+        const bool ask = E2eAskAgain(asked);
         CPrxCuelist* first = cuelists->GetItem(std::string("Assign A"));
         if (ask && first == nullptr) {
             cuelists->Add(-1, "Assign A");
@@ -265,15 +265,15 @@ bool E2ePreviewMarks(unsigned row) {
 // tile follows the Go, a wheel notch moves the engine strip's speed, a
 // double click opens the playback window and one on cue 2 jumps there.
 void E2eChecksPlaybackTile(CE2eMainThread& main, const std::string& window) {
-    int frames = 0;
-    main.WaitFor("a cuelist of two cues run by the playback of fader strip 1", [&frames] {
+    TE2eAsked asked;
+    main.WaitFor("a cuelist of two cues run by the playback of fader strip 1", [&asked] {
         CProxyLantara* root = E2eMain()->GetRoot();
         CPrxCueManager* cuelists = root->GetCueManager();
         CPrxDashboardPlayback* strip = root->GetDashboardBankFader()->GetItem(0);
         CPrxPlayback* playback = strip == nullptr
                                      ? nullptr
                                      : root->GetPlaybackManager()->GetItemPlayback(ptFader, strip->GetIndexPlayback());
-        const bool ask = frames++ % 25 == 0;
+        const bool ask = E2eAskAgain(asked);
         CPrxCuelist* cuelist = cuelists->GetItem(std::string("Tile"));
         if (ask && cuelist == nullptr) {
             cuelists->Add(-1, "Tile");

@@ -56,12 +56,12 @@ void E2eChecksProgrammerPages(CE2eMainThread& main, const std::string& window) {
 // dimmers patched and selected, DIMM dragged up; the engine's programmer
 // takes the level for both, and the fader shows the wheel value it sends back.
 void E2eChecksProgrammerDimmer(CE2eMainThread& main, const std::string& window) {
-    int frames = 0;
+    TE2eAsked asked;
     // The wheel holds no values until something is programmed.
-    main.WaitFor("two factory dimmers patched and selected enable the panel's DIMM fader", [&frames] {
+    main.WaitFor("two factory dimmers patched and selected enable the panel's DIMM fader", [&asked] {
         CProxyLantara* root = E2eMain()->GetRoot();
         CPrxFixtureManager* fixtures = root->GetFixtureManager();
-        const bool ask = frames++ % 25 == 0;
+        const bool ask = E2eAskAgain(asked);
         if (ask && fixtures->GetCount(false) < 2) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
@@ -104,11 +104,11 @@ void E2eChecksProgrammerDimmer(CE2eMainThread& main, const std::string& window) 
 
 // Patches two fixtures of each type the patch lacks, then selects exactly
 // the fixtures of the types; true once the selection mirror holds them.
-bool E2eSelectTypes(int& frames, const std::vector<std::pair<std::string, std::string>>& types) {
+bool E2eSelectTypes(TE2eAsked& asked, const std::vector<std::pair<std::string, std::string>>& types) {
     CProxyLantara* root = E2eMain()->GetRoot();
     CPrxFixtureManager* fixtures = root->GetFixtureManager();
     CPrxSelectionFixture* selection = root->GetSelectionFixture();
-    const bool ask = frames++ % 25 == 0;
+    const bool ask = E2eAskAgain(asked);
     std::vector<CPrxFixture*> wanted;
     CCmdMacro macro;
     for (const auto& [maker, model] : types) {
@@ -154,9 +154,9 @@ bool E2eSelectTypes(int& frames, const std::vector<std::pair<std::string, std::s
 void E2eChecksProgrammerColour(CE2eMainThread& main, const std::string& window) {
     const auto panel = [] { return E2eProgrammerPanel(); };
     const auto belt = [] { return static_cast<CAreaBelt*>(E2eProgrammerPanel()->GetControl(ppColourfix, atColour1)); };
-    int frames = 0;
-    main.WaitFor("two factory colour-wheel spots patched and selected", [&frames] {
-        return E2eSelectTypes(frames, {{"Halvard Optics", "Spot 600"}});
+    TE2eAsked asked;
+    main.WaitFor("two factory colour-wheel spots patched and selected", [&asked] {
+        return E2eSelectTypes(asked, {{"Halvard Optics", "Spot 600"}});
     });
     E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetPageButton(ppColourfix); });
     main.WaitFor("Colour Fix shows the Colour 1 belt with the spots' wheel", [panel, belt] {
@@ -199,9 +199,9 @@ void E2eChecksProgrammerColour(CE2eMainThread& main, const std::string& window) 
             return strip->GetIndex() == 2 && strip->GetActive();
         });
 
-    frames = 0;
-    main.WaitFor("an RGB par and a CMY cyc patched and selected", [&frames] {
-        return E2eSelectTypes(frames, {{"Corvane", "Par RGBW"}, {"Halvard Optics", "Cyc CMY"}});
+    asked = {};
+    main.WaitFor("an RGB par and a CMY cyc patched and selected", [&asked] {
+        return E2eSelectTypes(asked, {{"Corvane", "Par RGBW"}, {"Halvard Optics", "Cyc CMY"}});
     });
     E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetPageButton(ppColourmix); });
     main.WaitFor("Colour Mix shows Pick enabled", [panel] {
@@ -297,9 +297,9 @@ void E2eCloseFxDialog(CE2eMainThread& main, const std::string& window, TAttribut
 }
 
 void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window) {
-    int frames = 0;
-    main.WaitFor("two factory washes patched and selected", [&frames] {
-        return E2eSelectTypes(frames, {{"Halvard Optics", "Wash 400"}});
+    TE2eAsked asked;
+    main.WaitFor("two factory washes patched and selected", [&asked] {
+        return E2eSelectTypes(asked, {{"Halvard Optics", "Wash 400"}});
     });
     // The blocks before may have left another page shown.
     E2eClickArea(main, window, []() -> CArea2* { return E2eProgrammerPanel()->GetPageButton(ppBeam); });

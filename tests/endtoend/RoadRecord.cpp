@@ -102,11 +102,11 @@ void E2eChecksCuelist(CE2eMainThread& main, const std::string& window) {
 // labelled "B", fader 1 dragged to about 0.6 and Page Up pressed; the
 // engine's strip and page come back through the mirrors to the bank.
 void E2eChecksBanks(CE2eMainThread& main, const std::string& window) {
-    // Asked again about once a second until the engine's answer shows.
-    int frames = 0;
-    main.WaitFor("a second fader bank labelled B reaches the engine and back", [&frames] {
+    // Asked again every 3 s until the engine's answer shows.
+    TE2eAsked asked;
+    main.WaitFor("a second fader bank labelled B reaches the engine and back", [&asked] {
         CPrxPlaybackManager* banks = E2eMain()->GetRoot()->GetPlaybackManager();
-        const bool ask = frames++ % 25 == 0;
+        const bool ask = E2eAskAgain(asked);
         CPrxPlaybackBank* second = banks->GetCount(ptFader) > 1 ? banks->GetItem(ptFader, 1) : nullptr;
         if (ask && second == nullptr) {
             banks->Add(ptFader);

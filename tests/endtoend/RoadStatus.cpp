@@ -381,13 +381,13 @@ void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
     const unsigned edited = 2;
     const unsigned bar = 3;
     E2eKey(window, "F5");
-    int frames = 0;
+    TE2eAsked asked;
     std::string seen;
-    const bool patched = main.WaitFor("five fixtures patched, the fourth a bar of eight parts", [&frames, &seen] {
+    const bool patched = main.WaitFor("five fixtures patched, the fourth a bar of eight parts", [&asked, &seen] {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
         // One at a time, so that the bar lands fourth.
-        if (frames++ % 25 == 0 && engine < 5) {
+        if (E2eAskAgain(asked) && engine < 5) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);
