@@ -2,6 +2,9 @@
 # make itself is installed.
 SHELL := /bin/bash
 ROOT := $(CURDIR)
+# One compile per core: Ninja's default of two more shares the cores between
+# jobs, and their memory, without a build ending sooner (a cold two-core test
+# build read 23 min at two jobs and about 24 at four).
 JOBS := $(shell nproc)
 
 # One fixed cache outside the checkout; base_dir and no hash_dir let a fresh
@@ -31,7 +34,7 @@ deps:
 RELEASE_WERROR ?= OFF
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_WERROR=$(RELEASE_WERROR) > /dev/null
-	cmake --build $(RELEASE_DIR)
+	cmake --build $(RELEASE_DIR) -j$(JOBS)
 
 # Without a display SDL's own offscreen video driver stands in, so that the
 # program starts on a machine without one too.
@@ -60,7 +63,7 @@ configure-test: deps
 # of the sanitized processes.
 TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
 test: configure-test
-	cmake --build $(TEST_DIR)
+	cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(TEST_JOBS) --output-on-failure
 
 bench: deps
