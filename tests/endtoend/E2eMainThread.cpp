@@ -51,8 +51,13 @@ void CE2eMainThread::Failed(const std::string& what) {
     }
     std::printf("FAILED %s\n", what.c_str());
     std::fflush(stdout);
+    bool stopped = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        stopped = m_stopped;
+    }
     // Once the program is ending, the window a shot would show is gone.
-    if (m_failed && !m_stopped) {
+    if (m_failed && !stopped) {
         m_failed(what);
     }
 }

@@ -286,7 +286,7 @@ void E2ePatchDimmers(CE2eMainThread& main, unsigned count) {
     main.WaitFor(std::to_string(count) + " factory dimmers patched through the patch mirror", [&asked, count] {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
-        if (E2eAskAgain(asked) && engine < count) {
+        if (engine < count && E2eAskAgain(asked)) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);

@@ -387,7 +387,7 @@ void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
         // One at a time, so that the bar lands fourth.
-        if (E2eAskAgain(asked) && engine < 5) {
+        if (engine < 5 && E2eAskAgain(asked)) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);

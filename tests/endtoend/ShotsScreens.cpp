@@ -107,10 +107,12 @@ void E2eShotsPatch(CE2eMainThread& main, const std::string& window, const std::f
     E2eShot(window, folder / (tag + "-patch-change.png"));
     // Two Par RGB, one with its virtual dimmer: that box shows mixed.
     int frames = 0;
-    main.WaitFor("two Par RGB, one with its virtual dimmer on in the engine", [&frames] {
+    TE2eAsked asked;
+    main.WaitFor("two Par RGB, one with its virtual dimmer on in the engine", [&frames, &asked] {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
-        if (frames++ % 25 == 0 && engine < 5) {
+        ++frames;
+        if (engine < 5 && E2eAskAgain(asked)) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);
@@ -171,10 +173,10 @@ void E2eShotsUniverse(CE2eMainThread& main, const std::string& window, const std
     E2eKey(window, "F11");
     E2eKey(window, "F1");
     main.WaitFor("universe window", [] { return E2eUniverseWindow() != nullptr && E2eUniverseWindow()->GetVisible(); });
-    int frames = 0;
-    main.WaitFor("four universes", [&frames] {
+    TE2eAsked asked;
+    main.WaitFor("four universes", [&asked] {
         CPrxUniverseManager* universes = E2eMain()->GetRoot()->GetUniverseManager();
-        if (frames++ % 25 == 0 && universes->GetCount() < 4) {
+        if (universes->GetCount() < 4 && E2eAskAgain(asked)) {
             universes->Add();
         }
         return universes->GetCount() >= 4;
@@ -258,11 +260,11 @@ void E2eShotsStatus(CE2eMainThread& main, const std::string& window, const std::
                     const std::string& tag, const std::function<void()>& settle) {
     main.WaitFor("the patch empty", [] { return E2ePatchTypes().empty(); });
     E2eKey(window, "F5");
-    int frames = 0;
-    main.WaitFor("four LED fixtures and a bar patched through the patch mirror", [&frames] {
+    TE2eAsked asked;
+    main.WaitFor("four LED fixtures and a bar patched through the patch mirror", [&asked] {
         CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
         const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
-        if (frames++ % 25 == 0 && engine < 5) {
+        if (engine < 5 && E2eAskAgain(asked)) {
             CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
             add.SetIndex(-1);
             add.SetIndexSub(0);
