@@ -21,8 +21,8 @@
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/OscManager.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

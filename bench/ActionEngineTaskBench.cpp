@@ -7,8 +7,8 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
-#include "engine/core/BeatSynthesiser.h"
 #include "engine/core/Engine.h"
+#include "engine/fixture/BeatSynthesiser.h"
 #include "shell/PlatformLinux.h"
 
 #include <benchmark/benchmark.h>

@@ -12,12 +12,12 @@
 #include "engine/action/ActionTaskDmx.h"
 #include "engine/action/ActionTaskMidi.h"
 #include "engine/action/Actionlist.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/input/MidiManager.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/socket.h>

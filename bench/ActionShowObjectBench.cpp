@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersWheel.h"
@@ -14,6 +13,7 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 #include "bench/BenchDrivenServer.h"
 #include "engine/core/Engine.h"
 #include "engine/network/ArtNetManager.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

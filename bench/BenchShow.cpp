@@ -2,9 +2,9 @@
 
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <cstdlib>
 #include <fstream>

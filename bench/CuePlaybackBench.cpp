@@ -1,7 +1,7 @@
 #include "BenchShow.h"
 #include "app/Arg.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueStream.h"

@@ -18,7 +18,6 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersSub.h"
@@ -32,6 +31,7 @@
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

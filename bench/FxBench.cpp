@@ -1,5 +1,5 @@
 #include "base/Fx.h"
-#include "engine/programmer/FxAdmin.h"
+#include "engine/fixture/FxAdmin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "base/Colour16.h"
 #include "base/OrvelImage.h"
 #include "engine/core/Engine.h"
-#include "engine/fixture/GoboManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/PatternManager.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersManager.h"
 
 #include <benchmark/benchmark.h>

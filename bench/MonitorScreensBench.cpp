@@ -2,7 +2,7 @@
 #include "BenchSoftwareScreen.h"
 #include "base/NotifyCode.h"
 #include "engine/core/Engine.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 #include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
 #include "gui/screens/monitor/GroupMonitorChannels.h"
 #include "gui/screens/monitor/ViewMonitorArtNet.h"

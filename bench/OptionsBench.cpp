@@ -1,8 +1,8 @@
 #include "app/Arg.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <benchmark/benchmark.h>
 

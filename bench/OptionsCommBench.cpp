@@ -1,8 +1,8 @@
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "gui/screens/options/WindowOptionsComm.h"
 #include "gui/screens/options/WindowOptionsCommOsc.h"
 #include "gui/toolkit/Area2.h"

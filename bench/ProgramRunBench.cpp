@@ -45,11 +45,11 @@
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 #include "shell/ProgramChild.h"
 
 #include <arpa/inet.h>

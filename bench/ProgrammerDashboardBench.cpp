@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersSub.h"
@@ -15,6 +14,7 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersSub.h"
@@ -11,6 +10,7 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

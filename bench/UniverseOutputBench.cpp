@@ -4,9 +4,9 @@
 #include "bench/AllocationCount.h"
 #include "bench/BenchDrivenServer.h"
 #include "engine/core/Engine.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/network/sAcnManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

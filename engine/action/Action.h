@@ -3,8 +3,8 @@
 #include "app/EnginePart.h"
 #include "base/OrvelImage.h"
 #include "engine/action/ActionTarget.h"
-#include "engine/action/ActionTrigger.h"
 #include "engine/action/BaseAction.h"
+#include "engine/common/ActionTrigger.h"
 
 #include <atomic>
 #include <deque>
@@ -30,7 +30,7 @@ class TiXmlNode;
 // An action of the show, owned by its actionlist (recipient Action) or by a
 // cue (CueAction): a trigger that says which event starts it and the tasks
 // it runs. Engine thread, except QueEvent.
-class CAction : public CEnginePart, public CBaseAction {
+class CAction : public CEnginePart, public CBaseAction, public CActionTriggerOwner {
 public:
     // The first nesting depth that no longer runs.
     static constexpr unsigned c_stack_overflow = 5;
@@ -59,6 +59,8 @@ public:
     // A report of its own kind with its list and position (or cuelist and
     // cue); nothing without either.
     void Notify(unsigned code);
+    // Its trigger's changes are reported as its own.
+    void OnTriggerChanged(unsigned code) override { Notify(code); }
     // The value with the same two index levels; nothing without either.
     void UpdateProxy(TCmdCommand command, const CArg& value) override;
     using CEnginePart::UpdateProxy;

@@ -1,14 +1,14 @@
 #include "engine/action/ActionManager.h"
 
 #include "engine/action/ActionTask.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/action/SelectionActionlist.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/CueManager.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/OscRemote.h"
-#include "engine/programmer/SelectionActionlist.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"

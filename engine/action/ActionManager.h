@@ -3,7 +3,8 @@
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/BaseActionManager.h"
-#include "engine/action/BaseActionTrigger.h"
+#include "engine/common/BaseActionTrigger.h"
+#include "engine/common/EventSink.h"
 
 #include <memory>
 #include <mutex>
@@ -32,7 +33,7 @@ class TiXmlNode;
 // The actionlists of the show; owns them. The one door of every input event
 // (OnEvent), the "actions" section of the show file and recipient
 // ActionManager. Engine thread, except LockLists.
-class CActionManager : public CEnginePart, public CBaseActionManager {
+class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink {
 public:
     // Deliveries nested deeper than this (an action whose task makes its own
     // source raise the same event again) are dropped.
@@ -59,18 +60,18 @@ public:
     bool NeedsClock() const { return !m_actionlists.empty() || !m_lit.empty(); }
     // Offers one input event to the actionlists of that source in list
     // order, then to the MIDI manager and the OSC remote; records it.
-    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
+    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) override;
     // Whether a list of that source listens, the OSC remote's included:
     // while none does, a source may
     // count events as offered (SkipEvents) instead of raising them.
-    bool TakesEvents(TActionSource source) const;
+    bool TakesEvents(TActionSource source) const override;
     // Counts `count` events of that source as offered, recording none, and
     // tells the OSC remote: a source about to offer more events
     // in a row than the record holds skips those that the later ones would
     // push out of it anyway. This holds only while nothing but the record
     // and the counts takes an event: a source must offer every event once
     // anything reacts to them (TakesEvents).
-    void SkipEvents(TActionSource source, size_t count);
+    void SkipEvents(TActionSource source, size_t count) override;
 
     // One event as it was offered.
     struct SEvent {

@@ -3,7 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 
 #include <cstdio>
 #include <iterator>

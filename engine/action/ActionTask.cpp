@@ -4,8 +4,8 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/ArgReferences.h"
+#include "engine/action/SelectionActionTask.h"
 #include "engine/core/Engine.h"
-#include "engine/programmer/SelectionActionTask.h"
 
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"

@@ -2,7 +2,7 @@
 
 #include "base/DmxAddress.h"
 #include "engine/core/Engine.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/action/ActionTaskTempo.h"
 
-#include "engine/core/BeatSynthesiser.h"
 #include "engine/core/Engine.h"
+#include "engine/fixture/BeatSynthesiser.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "engine/action/ActionTaskUniverse.h"
 
 #include "engine/core/Engine.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <algorithm>
 #include <iterator>

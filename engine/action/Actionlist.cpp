@@ -1,10 +1,10 @@
 #include "engine/action/Actionlist.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/network/TouchManager.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionlist.h"
 
 #include "app/CmdMacro.h"
 #include "base/Hash.h"

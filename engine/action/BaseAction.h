@@ -2,7 +2,7 @@
 
 #include "base/ActionTypes.h"
 #include "base/Colour8.h"
-#include "engine/action/BaseActionTrigger.h"
+#include "engine/common/BaseActionTrigger.h"
 
 #include <cstdint>
 #include <string>

@@ -8,13 +8,15 @@
 #include "base/Hash.h"
 #include "base/RecipientRoutes.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/AstronomicClock.h"
-#include "engine/core/BeatSynthesiser.h"
+#include "engine/action/AstronomicClock.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionTask.h"
+#include "engine/action/SelectionActionlist.h"
+#include "engine/common/Options.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/GuiHost.h"
-#include "engine/core/Options.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/PlaybackManager.h"
@@ -38,9 +40,9 @@
 #include "engine/device/CoreManager.h"
 #include "engine/device/Dumper.h"
 #include "engine/device/FirmwareManager.h"
+#include "engine/fixture/BeatSynthesiser.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/fixture/GoboManager.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/OscRemote.h"
@@ -48,28 +50,26 @@
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/PatternManager.h"
+#include "engine/matrix/SelectionLayer.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/CITPManager.h"
 #include "engine/network/KiNetManager.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/TouchManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/network/sAcnManager.h"
 #include "engine/personality/ColourManager.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/Programmer.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionTask.h"
-#include "engine/programmer/SelectionActionlist.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "engine/programmer/SelectionGroup.h"
-#include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <SDL.h>
 
@@ -117,8 +117,25 @@ struct SEnginePartTable {
     template <class TPart> struct SPartOf<std::unique_ptr<TPart> CEngine::*> { using TType = TPart; };
     template <auto Member> using TPartOf = typename SPartOf<decltype(Member)>::TType;
 
+    // The context of the part's area, when the part is made from one.
+    template <class TPart>
+    static constexpr bool c_made_from_context =
+        std::apply([](const auto&... context) { return (std::is_constructible_v<TPart, decltype(context)> || ...); },
+                   CEngine::TContexts{});
+    template <class TPart, size_t I = 0> static const auto& ContextOf(const CEngine& engine) {
+        if constexpr (std::is_constructible_v<TPart, const std::tuple_element_t<I, CEngine::TContexts>&>) {
+            return std::get<I>(engine.m_contexts);
+        } else {
+            return ContextOf<TPart, I + 1>(engine);
+        }
+    }
     template <auto Member> static void Make(CEngine& engine) {
-        engine.*Member = std::make_unique<TPartOf<Member>>(&engine);
+        using TPart = TPartOf<Member>;
+        if constexpr (std::is_constructible_v<TPart, CEngine*>) {
+            engine.*Member = std::make_unique<TPart>(&engine);
+        } else {
+            engine.*Member = std::make_unique<TPart>(ContextOf<TPart>(engine));
+        }
     }
     template <auto Member> static void Destroy(CEngine& engine) { (engine.*Member).reset(); }
     template <auto Member> static void Wire(CEngine& engine) {
@@ -151,7 +168,7 @@ struct SEnginePartTable {
         return row;
     }
     template <auto Member> static constexpr SRow MadeWithRoot(SRow row) {
-        if constexpr (std::is_constructible_v<TPartOf<Member>, CEngine*>) {
+        if constexpr (std::is_constructible_v<TPartOf<Member>, CEngine*> || c_made_from_context<TPartOf<Member>>) {
             row.create = &Make<Member>;
             row.made = true;
         }
@@ -399,12 +416,16 @@ static_assert(c_engine_routes.valid && EngineRoutesReceive(),
 
 } // namespace
 
-CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
+CEngine::CEngine() {
+    // The roots first, which the parts take as their parents; the parts
+    // once all are made.
+    FillContexts();
     for (const TEnginePartRow& part : c_engine_parts) {
         part.create(*this);
         TracePart("create", part.name);
     }
     m_stop = false;
+    FillContexts();
     SetAllManagers();
     m_macros = 0;
     CApp::Log("EngineThread", "Open", 1);
@@ -464,6 +485,8 @@ void CEngine::SetAllManagers() {
 }
 
 void CEngine::ClearAllManagers() {
+    // The engine has stopped: the contexts keep what the getters answer now.
+    FillContexts();
     for (const uint8_t row : c_engine_unwiring_rows) {
         c_engine_parts[row].unwire(*this);
         TracePart("clear", c_engine_parts[row].name);

@@ -2,13 +2,26 @@
 
 #include "app/EnginePart.h"
 #include "base/DateAndTime.h"
+#include "engine/action/ActionContext.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/core/CycleRest.h"
+#include "engine/cue/CueContext.h"
+#include "engine/dashboard/DashboardContext.h"
+#include "engine/device/DeviceContext.h"
+#include "engine/fixture/FixtureContext.h"
+#include "engine/input/InputContext.h"
+#include "engine/matrix/MatrixContext.h"
+#include "engine/network/NetworkContext.h"
+#include "engine/personality/PersonalityContext.h"
+#include "engine/programmer/ProgrammerContext.h"
+#include "engine/universe/UniverseContext.h"
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 class CActionManager;
@@ -88,7 +101,7 @@ enum TActionSource : uint32_t;
 // queue is two vectors and a selector naming the one being filled; the one
 // consumer flips the selector under the mutex and then works through the
 // other vector without it.
-class CEngine : public CEnginePart {
+class CEngine : public CEngineRoot {
 public:
     // The command line is handed on by the shell and not used. Starts the
     // engine thread last.
@@ -141,31 +154,21 @@ public:
     // One item for the GUI each, addressed to the root.
     void Notify(unsigned code);
     void Clear();
-    void BeepSuccess();
-    void BeepFailure();
-    void BeepPositive();
-    void BeepNegative();
-    // Around a manager's deletion of everything it holds: the removal reports
-    // of its objects that carry no index are not queued (no mirror could
-    // route them; the GUI learns of the clear from the manager). Nests.
-    void BeginBulkRemoval() { ++m_bulk_removal; }
-    void EndBulkRemoval() { --m_bulk_removal; }
+    void BeepSuccess() override;
+    void BeepFailure() override;
+    void BeepPositive() override;
+    void BeepNegative() override;
 
-    // Called while an object is deleted: every other part lets it go. Parts
-    // already deleted are skipped.
-    void RemoveFromSystem(const CFixture* fixture);
-    // The same for many fixtures at once: each part goes through what it
-    // holds once, whatever the number of fixtures.
-    void RemoveFromSystem(const std::vector<const CFixture*>& fixtures);
-    void RemoveFromSystemSub(const CFixtureSub* sub);
-    void RemoveFromSystem(const CCue* cue);
-    void RemoveFromSystem(const CCuelist* cuelist);
-    void RemoveFromSystem(const CMatrixLayer* layer);
-    // The bank's playbacks leave the playback selection.
-    void RemoveFromSystem(const CPlaybackBank* bank);
+    void RemoveFromSystem(const CFixture* fixture) override;
+    void RemoveFromSystem(const std::vector<const CFixture*>& fixtures) override;
+    void RemoveFromSystemSub(const CFixtureSub* sub) override;
+    void RemoveFromSystem(const CCue* cue) override;
+    void RemoveFromSystem(const CCuelist* cuelist) override;
+    void RemoveFromSystem(const CMatrixLayer* layer) override;
+    void RemoveFromSystem(const CPlaybackBank* bank) override;
 
-    // Asks the application around the engine to quit (CEngineHost).
-    void ExitApplication();
+    // Through CEngineHost.
+    void ExitApplication() override;
 
     // The engine thread's entry and body: start-up, the cycles until the
     // stop flag is set, and the shutdown.
@@ -236,9 +239,7 @@ public:
 
     // The root GUI proxy, not owned; GUI thread.
     void SetProxy(CGuiHost* proxy) { m_proxy = proxy; }
-    // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
-    // 118 palettes; any other value switches all three off.
-    void SetUniversalGrid(TCmdRecepient grid);
+    void SetUniversalGrid(TCmdRecepient grid) override;
     // 8 without options.
     TScreenSize GetScreenSize() const;
     // True without options.
@@ -427,6 +428,27 @@ private:
     // routes to the part members below.
     friend struct SEnginePartTable;
 
+    // What the parts of each area are handed, one per area: a part made
+    // from its area's context rather than from the root. Filled
+    // (FillContexts) once every part is made, and again as the engine stops,
+    // when the getters leave only the parts that answer during the shutdown.
+    using TContexts =
+        std::tuple<SPersonalityContext, SUniverseContext, SFixtureContext, SProgrammerContext, SCueContext,
+                   SMatrixContext, SDashboardContext, SInputContext, SNetworkContext, SDeviceContext, SActionContext>;
+    TContexts m_contexts;
+    void FillContexts();
+    void Fill(SPersonalityContext& context);
+    void Fill(SUniverseContext& context);
+    void Fill(SFixtureContext& context);
+    void Fill(SProgrammerContext& context);
+    void Fill(SCueContext& context);
+    void Fill(SMatrixContext& context);
+    void Fill(SDashboardContext& context);
+    void Fill(SInputContext& context);
+    void Fill(SNetworkContext& context);
+    void Fill(SDeviceContext& context);
+    void Fill(SActionContext& context);
+
     void Route(const CCmdItem& item);
     void React(const CCmdItem& item, unsigned code);
     void SendToGui(TCmdCommand command);
@@ -434,7 +456,6 @@ private:
     // Guards both queues' selectors and the vectors being filled.
     std::mutex m_queue_lock;
     SQueue m_to_gui;
-    int m_bulk_removal = 0;
     // While a macro is routed, a change of the patch list is answered once,
     // at its end.
     int m_routing = 0;

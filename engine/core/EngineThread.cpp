@@ -5,11 +5,10 @@
 #include "app/Logger.h"
 #include "base/WeekdayAndTime.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
-#include "engine/core/AstronomicClock.h"
-#include "engine/core/BeatSynthesiser.h"
+#include "engine/action/AstronomicClock.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 #include "engine/core/Schedular.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/PlaybackManager.h"
@@ -25,8 +24,8 @@
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/Dumper.h"
+#include "engine/fixture/BeatSynthesiser.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/fixture/GoboManager.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/OscRemote.h"
@@ -35,12 +34,13 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/network/sAcnManager.h"
 #include "engine/personality/ColourManager.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/Programmer.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <SDL.h>
 
@@ -270,6 +270,9 @@ unsigned CEngine::CountRestCycles() const {
 // With the stop flag set the guarded getters answer null, also to what the
 // tasks of the shutdown event ask.
 void CEngine::ShutDown() {
+    // Run once the stop flag is set: what the parts reach through their
+    // contexts is now what the getters answer during the shutdown.
+    FillContexts();
     CActionTrigger shutdown;
     shutdown.SetType(attShutdown);
     RaiseEvent(asSystem, shutdown, CArg(0.0f));

@@ -10,9 +10,9 @@
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/PatternManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/PaletteManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <tinyxml.h>
 

@@ -2,8 +2,8 @@
 
 #include "base/Hash.h"
 #include "engine/action/Action.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"

@@ -2,8 +2,8 @@
 
 #include "base/TimeBudget.h"
 #include "base/Tvar.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueStream.h"

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "base/Attribute.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/cue/PlaybackManager.h"

@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardBank.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"

@@ -1,8 +1,8 @@
 #include "engine/dashboard/DashboardDisplay.h"
 
 #include "app/App.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardMaster.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardProgWheel.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/PersManufacturer.h"

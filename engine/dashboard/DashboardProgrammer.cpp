@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"

@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardTempo.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
-#include "engine/core/BeatSynthesiser.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/fixture/BeatSynthesiser.h"
 
 #include "base/ActionTypes.h"
 

@@ -3,7 +3,7 @@
 #include "engine/device/Bramble.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 
 void CBramble::RaiseSerialEvent(const std::string& line) {
     CActionTrigger trigger(attString, afChange);

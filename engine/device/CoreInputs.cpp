@@ -3,7 +3,7 @@
 #include "engine/device/Core.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "engine/device/Vennix1.h"
 #include "engine/input/MidiManager.h"
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <SDL.h>
 

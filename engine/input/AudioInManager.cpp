@@ -1,7 +1,7 @@
 #include "engine/input/AudioInManager.h"
 #include "app/App.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include "base/OrvelImage.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/MidiMessage.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/input/BaseMidiDevice.h"
 #include "engine/input/MidiBackend.h"
 #include "engine/input/MidiQuarterFrame.h"

@@ -2,8 +2,8 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
-#include "engine/action/ActionTrigger.h"
 #include "engine/action/Actionlist.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/dashboard/BaseDashboardProgrammer.h"

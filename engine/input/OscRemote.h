@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/ActionTypes.h"
-#include "engine/action/BaseActionTrigger.h"
 #include "engine/action/BaseActionlist.h"
+#include "engine/common/BaseActionTrigger.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "engine/input/TimecodeManager.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <algorithm>
 #include <array>

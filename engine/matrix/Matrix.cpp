@@ -10,7 +10,7 @@
 #include "engine/matrix/MatrixMember.h"
 #include "engine/matrix/PatternCommands.h"
 #include "engine/matrix/PatternLists.h"
-#include "engine/programmer/SelectionLayer.h"
+#include "engine/matrix/SelectionLayer.h"
 
 #include <tinyxml.h>
 

@@ -2,12 +2,12 @@
 
 #include "app/EnginePart.h"
 #include "base/Timecode.h"
-#include "engine/action/BaseActionTrigger.h"
+#include "engine/common/BaseActionTrigger.h"
 #include "engine/network/BaseArtNetManager.h"
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/BaseUniverseManager.h"
 #include "engine/network/FrameHandOver.h"
 #include "engine/network/UnchangedOutput.h"
+#include "engine/universe/BaseUniverseManager.h"
 
 #include <atomic>
 #include <bitset>

@@ -1,7 +1,7 @@
 #include "engine/network/BaseUdpServer.h"
 
 #include "app/App.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/network/BaseUdpMutex.h"
 
 #include <arpa/inet.h>

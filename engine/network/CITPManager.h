@@ -3,7 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/network/BaseCITPManager.h"
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/UniverseOutput.h"
+#include "engine/universe/UniverseOutput.h"
 
 #include <cstdint>
 

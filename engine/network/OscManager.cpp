@@ -5,9 +5,9 @@
 #include "base/Coordinate.h"
 #include "base/DateAndTime.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <arpa/inet.h>
 

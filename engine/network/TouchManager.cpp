@@ -4,9 +4,9 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <arpa/inet.h>
 

@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "base/DateAndTime.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <arpa/inet.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <cstdint>
 

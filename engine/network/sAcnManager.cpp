@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "engine/core/Engine.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,11 +2,11 @@
 
 #include "app/EnginePart.h"
 #include "engine/network/BaseUdpServer.h"
-#include "engine/network/BaseUniverseManager.h"
 #include "engine/network/BasesAcnManager.h"
 #include "engine/network/FrameHandOver.h"
 #include "engine/network/UnchangedOutput.h"
-#include "engine/network/UniverseOutput.h"
+#include "engine/universe/BaseUniverseManager.h"
+#include "engine/universe/UniverseOutput.h"
 
 #include <atomic>
 #include <cstdint>

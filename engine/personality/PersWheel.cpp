@@ -4,7 +4,7 @@
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
 #include "base/Tvar.h"
-#include "engine/fixture/GoboManager.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersPath.h"
 #include "engine/personality/PersRange.h"

@@ -4,7 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/action/BaseAction.h"
-#include "engine/action/BaseActionTrigger.h"
+#include "engine/common/BaseActionTrigger.h"
 #include "proxy/action/PrxActionTask.h"
 
 #include <cstddef>

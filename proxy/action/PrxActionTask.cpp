@@ -8,7 +8,7 @@
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/fixture/BaseFixtureManager.h"
 #include "engine/input/BaseMidiManager.h"
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionRows.h"

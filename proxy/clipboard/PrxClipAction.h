@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/action/BaseAction.h"
-#include "engine/action/BaseActionTrigger.h"
+#include "engine/common/BaseActionTrigger.h"
 #include "proxy/clipboard/PrxClipActionTask.h"
 
 #include <vector>

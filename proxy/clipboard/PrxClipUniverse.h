@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/network/BaseUniverse.h"
+#include "engine/universe/BaseUniverse.h"
 
 class CCmdMacro;
 

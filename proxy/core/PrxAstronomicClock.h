@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/core/BaseAstronomicClock.h"
+#include "engine/action/BaseAstronomicClock.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;

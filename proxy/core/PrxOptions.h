@@ -5,7 +5,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/Date.h"
-#include "engine/core/BaseOptions.h"
+#include "engine/common/BaseOptions.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 #include "app/Subject.h"
 #include "base/DmxAddress.h"
 #include "base/LevelBlock.h"
-#include "engine/network/BaseUniverse.h"
+#include "engine/universe/BaseUniverse.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;

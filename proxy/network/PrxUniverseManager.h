@@ -3,7 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/SubjectList.h"
 #include "proxy/network/PrxUniverse.h"

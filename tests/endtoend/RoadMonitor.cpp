@@ -13,7 +13,7 @@
 #include "engine/network/OscManager.h"
 #include "engine/network/TestCapture.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/Universe.h"
+#include "engine/universe/Universe.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
 #include "gui/screens/monitor/GroupMonitorArtNetUniverses.h"

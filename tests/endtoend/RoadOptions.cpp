@@ -4,9 +4,9 @@
 #include "E2eRoads.h"
 #include "E2eSteps.h"
 
-#include "engine/core/AstronomicClock.h"
+#include "engine/action/AstronomicClock.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"

@@ -5,8 +5,8 @@
 #include "E2eSteps.h"
 
 #include "base/Tvar.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"

@@ -4,6 +4,7 @@
 #include "E2eRoads.h"
 
 #include "engine/action/Action.h"
+#include "engine/action/SelectionAction.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -11,7 +12,6 @@
 #include "engine/cue/CueStream.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/dashboard/DashboardFixture.h"
-#include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "gui/screens/console/AreaClipboard.h"
 #include "gui/screens/console/AreaDisplay.h"

@@ -5,8 +5,8 @@
 #include "E2eRoads.h"
 
 #include "engine/action/Action.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/cue/PreviewCuelist.h"
 #include "gui/screens/cue/WindowCuelist.h"

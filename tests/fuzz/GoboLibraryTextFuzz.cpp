@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as the text of a gobo library's "library.txt" (a
 // file users can change), to the reader that the engine and the GUI share.
 
-#include "engine/fixture/BaseGoboLibrary.h"
+#include "engine/personality/BaseGoboLibrary.h"
 
 #include <cstdint>
 #include <cstdlib>

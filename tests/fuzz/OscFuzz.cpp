@@ -5,8 +5,8 @@
 // dashboards their tasks drive. No socket is opened, so nothing goes out.
 
 #include "engine/action/ActionManager.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/network/OscManager.h"
 
 #include "tests/fuzz/FuzzActionTasks.h"

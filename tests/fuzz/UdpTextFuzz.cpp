@@ -3,8 +3,8 @@
 // on an engine without its thread. No socket is opened.
 
 #include "engine/action/ActionManager.h"
+#include "engine/common/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/network/UdpManager.h"
 
 #include "tests/fuzz/FuzzActionTasks.h"

@@ -8,7 +8,7 @@
 // the fixture tiles' page's models.
 
 #include "GalleryTiles.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"

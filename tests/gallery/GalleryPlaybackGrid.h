@@ -8,7 +8,7 @@
 // (too big) for the dump dialog in that state. Included by GalleryMain.cpp
 // after its helpers, outside their unnamed namespace.
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/device/Dumper.h"

@@ -8,7 +8,6 @@
 
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/ColourManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -17,6 +16,7 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/console/AreaProgrammer.h"
 #include "gui/screens/programmer/DialogFx.h"

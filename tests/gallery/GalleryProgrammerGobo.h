@@ -11,9 +11,9 @@
 // GalleryProgrammerPanel.h.
 
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/fixture/GoboManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "gui/screens/programmer/AreaViewProgrammer.h"

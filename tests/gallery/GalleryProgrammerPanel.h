@@ -14,7 +14,7 @@
 #include "base/Frame.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/fixture/GoboManager.h"
+#include "engine/personality/GoboManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/programmer/Programmer.h"

@@ -8,10 +8,10 @@
 
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "engine/universe/UniverseManager.h"
 #include "gui/screens/tiles/BlockFixture.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
 

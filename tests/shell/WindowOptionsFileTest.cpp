@@ -4,8 +4,8 @@
 #include "TestHostWithProxyBrowser.h"
 #include "gui/screens/ScreenTestSupport.h"
 
+#include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 #include "gui/screens/options/WindowOptionsFile.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"

@@ -5,7 +5,7 @@
 #include "base/DmxAddress.h"
 #include "base/NotifyCode.h"
 #include "engine/fixture/BaseFixtureManager.h"
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"

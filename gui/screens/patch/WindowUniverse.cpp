@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "base/Connection.h"
 #include "base/NotifyCode.h"
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogConnection.h"

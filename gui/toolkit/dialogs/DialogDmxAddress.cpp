@@ -1,6 +1,6 @@
 #include "gui/toolkit/dialogs/DialogDmxAddress.h"
 
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"

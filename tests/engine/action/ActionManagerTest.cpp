@@ -9,10 +9,10 @@
 #include "engine/TestEngine.h"
 #include "engine/action/ActionTestSupport.h"
 #include "engine/action/ActionlistMidi.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionlist.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/Schedular.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionlist.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

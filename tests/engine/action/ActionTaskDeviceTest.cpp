@@ -9,8 +9,8 @@
 #include "base/Time.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionTrigger.h"
 #include "engine/action/Actionlist.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/device/DeviceTypesTestSupport.h"
 
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTestSupport.h"
 #include "engine/action/Actionlist.h"
-#include "engine/core/BeatSynthesiser.h"
+#include "engine/fixture/BeatSynthesiser.h"
 #include "engine/input/TimecodeManager.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreCommand.h"
 #include "engine/device/CoreManager.h"

@@ -34,12 +34,12 @@
 #include "engine/action/ActionTaskUdp.h"
 #include "engine/action/ActionTaskUniverse.h"
 #include "engine/action/ActionTestSupport.h"
+#include "engine/action/SelectionActionTask.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/device/CoreManagerTestSupport.h"
 #include "engine/fixture/PatchTestSupport.h"
-#include "engine/programmer/SelectionActionTask.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "engine/TestEngine.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
-#include "engine/action/ActionTrigger.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionlist.h"
+#include "engine/common/ActionTrigger.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/TouchManager.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/action/ActionTrigger.h"
+#include "engine/common/ActionTrigger.h"
 
 #include "base/DateAndTime.h"
 #include "base/MidiAddress.h"

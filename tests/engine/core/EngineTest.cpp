@@ -13,8 +13,8 @@
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/matrix/MatrixLayer.h"
+#include "engine/matrix/SelectionLayer.h"
 #include "engine/programmer/Group.h"
-#include "engine/programmer/SelectionLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,8 @@
 #include "base/WeekdayAndTime.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/BeatSynthesiser.h"
+#include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 #include "engine/cue/CueManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardFixture.h"
@@ -24,15 +23,16 @@
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/device/Dumper.h"
+#include "engine/fixture/BeatSynthesiser.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,17 @@
 #include "app/LanguageManager.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/SelectionActionlist.h"
+#include "engine/common/Options.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
-#include "engine/core/Options.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/PatternManager.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/programmer/GroupManager.h"
-#include "engine/programmer/SelectionActionlist.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

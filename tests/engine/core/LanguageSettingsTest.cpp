@@ -1,7 +1,7 @@
 #include "app/LanguageManager.h"
 #include "app/LanguageTestSupport.h"
 #include "engine/TestEngine.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "app/CmdMacro.h"
 #include "app/Logger.h"
 #include "engine/TestEngine.h"
+#include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -1,5 +1,5 @@
 #include "engine/cue/CueManager.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/CueTestSupport.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/programmer/SelectionFixture.h"

@@ -4,7 +4,7 @@
 #include "app/Logger.h"
 #include "engine/EngineTestEnvironment.h"
 #include "engine/action/Action.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/CueTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"

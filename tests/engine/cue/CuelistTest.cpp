@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/Logger.h"
 #include "base/AttributeDefault.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/CueTestSupport.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCue.h"

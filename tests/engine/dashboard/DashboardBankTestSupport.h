@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/dashboard/CommandLine.h"

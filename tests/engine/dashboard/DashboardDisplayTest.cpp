@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/dashboard/DashboardTestSupport.h"
 
 #include <gtest/gtest.h>

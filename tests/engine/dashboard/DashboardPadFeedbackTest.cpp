@@ -4,7 +4,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/dashboard/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/input/MidiManager.h"

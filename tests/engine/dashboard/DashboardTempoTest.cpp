@@ -2,8 +2,8 @@
 
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/BeatSynthesiser.h"
 #include "engine/dashboard/DashboardTestSupport.h"
+#include "engine/fixture/BeatSynthesiser.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,9 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionTask.h"
+#include "engine/action/SelectionActionlist.h"
 #include "engine/dashboard/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardMaster.h"
@@ -13,9 +16,6 @@
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscTestSupport.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionTask.h"
-#include "engine/programmer/SelectionActionlist.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/device/CoreStorage.h"
 #include "engine/device/Vennix2.h"
 #include "engine/input/MidiManager.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <atomic>
 #include <thread>

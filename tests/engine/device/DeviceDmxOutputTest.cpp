@@ -4,8 +4,8 @@
 #include "engine/device/Bramble.h"
 #include "engine/device/Ombra.h"
 #include "engine/device/Trellis.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include "app/Platform.h"
 #include "base/Colour16.h"
 #include "engine/TestEngine.h"
+#include "engine/common/Options.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 #include "engine/core/Schedular.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/fixture/FixtureManager.h"
@@ -24,8 +24,8 @@
 #include "engine/network/BaseUdpServer.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 #include "support/FakeAudioBackend.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "app/AppTestSupport.h"
 #include "base/OrvelImage.h"
 #include "engine/TestEngine.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "support/FakeAudioBackend.h"
 
 #include <gtest/gtest.h>

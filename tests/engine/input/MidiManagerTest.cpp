@@ -1,7 +1,7 @@
 #include "engine/input/MidiManager.h"
 #include "base/Device.h"
 #include "engine/TestEngine.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/device/CoreManager.h"
 #include "engine/input/MidiDevice.h"
 #include "support/FakeMidiBackend.h"

@@ -8,14 +8,14 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionlistMidi.h"
-#include "engine/core/Options.h"
+#include "engine/action/SelectionAction.h"
+#include "engine/action/SelectionActionTask.h"
+#include "engine/action/SelectionActionlist.h"
+#include "engine/common/Options.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
-#include "engine/programmer/SelectionAction.h"
-#include "engine/programmer/SelectionActionTask.h"
-#include "engine/programmer/SelectionActionlist.h"
 #include "support/FakeMidiBackend.h"
 
 #include <tinyxml.h>

@@ -6,7 +6,7 @@
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTestSupport.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // combination of its layers into one frame.
 
 #include "MatrixTestSupport.h"
-#include "engine/programmer/SelectionLayer.h"
+#include "engine/matrix/SelectionLayer.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "base/Tvar.h"
+#include "engine/common/Options.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
-#include "engine/core/Options.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

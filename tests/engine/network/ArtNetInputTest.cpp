@@ -4,7 +4,7 @@
 #include "engine/action/ActionTestSupport.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

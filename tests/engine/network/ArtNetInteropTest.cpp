@@ -3,7 +3,7 @@
 #include "base/Tvar.h"
 #include "engine/network/InteropSupport.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

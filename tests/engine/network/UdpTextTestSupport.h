@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/action/ActionManager.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/TouchManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/network/UniverseTestSupport.h"
+#include "engine/universe/UniverseTestSupport.h"
 
 #include <SDL_net.h>
 

@@ -10,10 +10,8 @@
 #include "engine/TestEngine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/fixture/Gobo.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
 #include "engine/personality/ColourItem.h"
+#include "engine/personality/Gobo.h"
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"
@@ -21,6 +19,8 @@
 #include "engine/personality/PersSub.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 
 #include <tinyxml.h>
 

@@ -4,10 +4,10 @@
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "base/Colour16.h"
-#include "engine/fixture/Gobo.h"
-#include "engine/fixture/GoboManager.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/ColourManager.h"
+#include "engine/personality/Gobo.h"
+#include "engine/personality/GoboManager.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "engine/personality/ThreadManufacturer.h"
 
 #include "PersLibrarySupport.h"
-#include "engine/fixture/Gobo.h"
+#include "engine/personality/Gobo.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"

@@ -2,8 +2,8 @@
 // both threads' work is stepped by hand, one drain at a time.
 
 #include "engine/TestEngine.h"
-#include "engine/core/AstronomicClock.h"
-#include "engine/core/Options.h"
+#include "engine/action/AstronomicClock.h"
+#include "engine/common/Options.h"
 #include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"

@@ -6,7 +6,7 @@
 #include "app/AppTestSupport.h"
 #include "base/Clock.h"
 #include "engine/TestEngine.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"

@@ -1,7 +1,7 @@
 // The UDP and OSC monitor mirrors: fed by hand, and end to end against the
 // real engine root with both queues drained by hand.
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"

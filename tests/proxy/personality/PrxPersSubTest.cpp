@@ -3,7 +3,7 @@
 // and mirrored through the subtree pump, digest for digest.
 
 #include "PrxPersWheelTestSupport.h"
-#include "engine/fixture/GoboManager.h"
+#include "engine/personality/GoboManager.h"
 #include "proxy/MirrorSubtreePump.h"
 
 #include <functional>

@@ -4,11 +4,11 @@
 
 #include "engine/TestEngine.h"
 #include "engine/matrix/Matrix.h"
+#include "engine/matrix/SelectionLayer.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
-#include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
 #include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"

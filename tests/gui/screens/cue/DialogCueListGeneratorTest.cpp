@@ -3,7 +3,7 @@
 
 #include "../tiles/TilesTestSupport.h"
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"

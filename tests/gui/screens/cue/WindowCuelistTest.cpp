@@ -5,6 +5,7 @@
 
 #include "base/ActionTypes.h"
 #include "engine/action/Action.h"
+#include "engine/action/SelectionAction.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
@@ -12,7 +13,6 @@
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/dashboard/DashboardDisplay.h"
-#include "engine/programmer/SelectionAction.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/tiles/DialogSelectFixture.h"

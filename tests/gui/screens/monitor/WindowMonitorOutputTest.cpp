@@ -1,8 +1,8 @@
 #include "gui/screens/ScreenTestSupport.h"
 
 #include "base/NotifyCode.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 #include "gui/screens/monitor/GroupMonitorChannels.h"
 #include "gui/screens/monitor/GroupMonitorUniverseItem.h"
 #include "gui/screens/monitor/GroupMonitorUniverses.h"

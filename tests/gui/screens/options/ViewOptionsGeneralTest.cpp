@@ -5,8 +5,8 @@
 
 #include "app/Language.h"
 #include "app/LanguageManager.h"
-#include "engine/core/AstronomicClock.h"
-#include "engine/core/Options.h"
+#include "engine/action/AstronomicClock.h"
+#include "engine/common/Options.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"

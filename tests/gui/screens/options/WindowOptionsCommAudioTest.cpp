@@ -3,7 +3,7 @@
 
 #include "gui/screens/ScreenTestSupport.h"
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/input/AudioInManager.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsCommAudio.h"

@@ -4,7 +4,7 @@
 #include "gui/screens/ScreenTestSupport.h"
 
 #include "app/Logger.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
 #include "gui/screens/options/WindowOptionsCommOsc.h"

@@ -6,9 +6,9 @@
 
 #include "base/Connection.h"
 #include "engine/device/CoreTypes.h"
-#include "engine/network/BaseUniverseManager.h"
-#include "engine/network/Universe.h"
-#include "engine/network/UniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
+#include "engine/universe/Universe.h"
+#include "engine/universe/UniverseManager.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogConnection.h"

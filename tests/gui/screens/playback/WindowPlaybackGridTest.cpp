@@ -3,7 +3,7 @@
 
 #include "gui/screens/ScreenTestSupport.h"
 
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 #include "engine/cue/Playback.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "gui/screens/playback/DialogPlaybackAssignment.h"

@@ -6,7 +6,7 @@
 
 #include "base/Colour16.h"
 #include "base/Fx.h"
-#include "engine/fixture/GoboManager.h"
+#include "engine/personality/GoboManager.h"
 #include "gui/screens/programmer/AreaBelt.h"
 #include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/screens/programmer/DialogFx.h"

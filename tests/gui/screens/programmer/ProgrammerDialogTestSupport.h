@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "base/XmlDepthScan.h"
-#include "engine/core/Options.h"
+#include "engine/common/Options.h"
 
 #include <tinyxml.h>
 

@@ -1,6 +1,6 @@
 #include "DialogValueTestSupport.h"
 
-#include "engine/network/BaseUniverseManager.h"
+#include "engine/universe/BaseUniverseManager.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"

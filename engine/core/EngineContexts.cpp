@@ -1,0 +1,52 @@
+#include "engine/core/Engine.h"
+
+// Each area's context from the parts the root owns, through the getters, so
+// that a context filled as the engine stops holds what they answer then.
+
+void CEngine::FillContexts() {
+    std::apply([this](auto&... context) { (Fill(context), ...); }, m_contexts);
+}
+
+void CEngine::Fill(SPersonalityContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SUniverseContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SFixtureContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SProgrammerContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SCueContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SMatrixContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SDashboardContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SInputContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SNetworkContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SDeviceContext& context) {
+    context.root = this;
+}
+
+void CEngine::Fill(SActionContext& context) {
+    context.root = this;
+}
