@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MirrorTable.h"
-#include "engine/cue/BaseChange.h"
+#include "engine/programmer/BaseChange.h"
 
 #include <climits>
 #include <cmath>

@@ -1,36 +1,12 @@
 #pragma once
 
 #include "app/MirrorEntries.h"
+#include "engine/programmer/ProgrammerButton.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <bitset>
 #include <cstdint>
 #include <string>
-
-// The programmer dashboard's buttons; the numbers travel in commands. The
-// mode buttons come first, then one button per page of wheels in page order.
-enum TDashProgButton : uint32_t {
-    dpbRelease = 0,
-    dpbKnockout = 1,
-    dpbRename = 2,
-    dpbDump = 3,
-    dpbShift = 4,
-    dpbEdit = 5,
-    dpbLoad = 6,
-    dpbRecord = 7,
-    dpbHighlight = 8,
-    dpbBlind = 9,
-    dpbSwap = 10,
-    dpbClear = 11,
-    dpbPageBeam = 12,
-    dpbPagePosition = 13,
-    dpbPageColourMix = 14,
-    dpbPageColourFix = 15,
-    dpbPageGobo = 16,
-    dpbPageCustom = 17,
-    dpbPageMisc = 18,
-    dpbPageFrame = 19,
-};
 
 // What the programmer dashboard shares with its GUI mirror: per button its
 // mode (on), whether it is held (down) and, for a page button, whether the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
-#include "engine/cue/BaseChange.h"
+#include "engine/programmer/BaseChange.h"
 
 class CEngine;
 class CPaletteStream;

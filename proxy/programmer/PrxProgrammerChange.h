@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/cue/BaseChange.h"
+#include "engine/programmer/BaseChange.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;

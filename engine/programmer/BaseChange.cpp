@@ -1,4 +1,4 @@
-#include "engine/cue/BaseChange.h"
+#include "engine/programmer/BaseChange.h"
 
 CBaseChange::CBaseChange(TAttribute attribute) : m_attribute(attribute) {
     ApplyArgumentMin();

@@ -1,4 +1,4 @@
-#include "engine/cue/BaseChange.h"
+#include "engine/programmer/BaseChange.h"
 
 #include <gtest/gtest.h>
 
