@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -45,8 +46,9 @@ struct SShow : SBenchShow {
     SShow() : SBenchShow(c_model) {
         BenchAddUniverses(engine, c_fixtures, c_width);
         const CPersonality wash = library.Personality("Wash");
-        cuelist = std::make_unique<CCuelist>(&engine, engine.GetCueManager(), engine.GetFixtureManager(),
-                                             engine.GetOptions(), "Bench", TCmdRecepient::CueList);
+        cuelist = std::make_unique<CCuelist>(&engine.GetCueManager()->GetContext(), engine.GetCueManager(),
+                                             engine.GetFixtureManager(), engine.GetOptions(), "Bench",
+                                             TCmdRecepient::CueList);
         cue = cuelist->AddCue(0, false, true);
         cue->SetDelay(CTime(), true);
         // Long enough to stay in mid-fade for the whole measurement.

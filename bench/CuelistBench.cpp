@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -36,8 +37,9 @@ struct SShow : SBenchShow {
     SShow(unsigned fixtures, unsigned cues, bool chase) : SBenchShow(c_model) {
         BenchAddUniverses(engine, fixtures, c_width);
         const CPersonality spot = library.Personality("Spot");
-        cuelist = std::make_unique<CCuelist>(&engine, engine.GetCueManager(), engine.GetFixtureManager(),
-                                             engine.GetOptions(), "Bench", TCmdRecepient::CueList);
+        cuelist = std::make_unique<CCuelist>(&engine.GetCueManager()->GetContext(), engine.GetCueManager(),
+                                             engine.GetFixtureManager(), engine.GetOptions(), "Bench",
+                                             TCmdRecepient::CueList);
         for (unsigned f = 0; f < fixtures; ++f) {
             cuelist->AddTarget(BenchPatch(engine, spot, "S", f, c_width), true);
         }

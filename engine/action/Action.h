@@ -5,6 +5,7 @@
 #include "engine/action/ActionTarget.h"
 #include "engine/action/BaseAction.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/cue/CueAction.h"
 
 #include <atomic>
 #include <deque>
@@ -30,7 +31,7 @@ class TiXmlNode;
 // An action of the show, owned by its actionlist (recipient Action) or by a
 // cue (CueAction): a trigger that says which event starts it and the tasks
 // it runs. Engine thread, except QueEvent.
-class CAction : public CEnginePart, public CBaseAction, public CActionTriggerOwner {
+class CAction : public CEnginePart, public CBaseAction, public CActionTriggerOwner, public CCueAction {
 public:
     // The first nesting depth that no longer runs.
     static constexpr unsigned c_stack_overflow = 5;
@@ -70,7 +71,7 @@ public:
     void OnEvent(const CActionTrigger& event, const CArg& value, unsigned depth);
     // Logs, lights and hands the value to every task at depth + 1; nothing
     // at c_stack_overflow or more.
-    void Execute(const CArg& value, unsigned depth);
+    void Execute(const CArg& value, unsigned depth) final;
     // On: the pulse starts again and the list is lit.
     void SetActivity(bool on);
     void DecrementActivity(float delta);
@@ -118,7 +119,7 @@ public:
     static constexpr unsigned c_fetch_stages = fsTaskBlocks + 1;
     void Fetch(TFetchStage stage) const;
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
+    unsigned GetCount() const final { return static_cast<unsigned>(m_tasks.size()); }
     // Null beyond the count.
     CActionTask* GetItem(unsigned index) const;
     // The first task of the type, or null.
@@ -146,9 +147,9 @@ public:
     // The two index levels of the reports; false without list or cue.
     bool Path(int& index, int& sub) const;
     // Also when only the target changed.
-    bool GetModified() const { return m_modified || m_target.GetModified(); }
+    bool GetModified() const final { return m_modified || m_target.GetModified(); }
     // False clears the trigger's and the target's mark too.
-    void SetModified(bool modified);
+    void SetModified(bool modified) final;
 
     // Bound to the engine's fixture manager and fixture selection.
     const CActionTarget& GetTarget() const { return m_target; }
@@ -159,13 +160,15 @@ public:
     // Links to the sub-fixture about to go keep only its label.
     void Release(const CFixtureSub* sub);
     // Each passes to every task in order.
-    void RefreshReferences();
+    void RefreshReferences() final;
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);
 
     void Receive(const CCmdItem& item) final;
-    void Save(TiXmlElement* element);
-    void Load(TiXmlNode* node, unsigned version);
+    void Save(TiXmlElement* element) final;
+    void Load(TiXmlNode* node, unsigned version) final;
+    // The cue's view of a cue's action is the action itself.
+    CAction* AsAction() final { return this; }
 
 private:
     // Keeps m_list_position.

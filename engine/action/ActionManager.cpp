@@ -29,6 +29,10 @@ CActionManager::~CActionManager() {
     Notify(ncRelease);
 }
 
+std::unique_ptr<CCueAction> CActionManager::MakeAction(CCue* cue) {
+    return std::make_unique<CAction>(cue, m_engine);
+}
+
 void CActionManager::Receive(const CCmdItem& item) {
     const TCmdRecepient recipient = item.GetRecepient();
     if (recipient == TCmdRecepient::ActionManager) {

@@ -5,6 +5,7 @@
 #include "engine/action/BaseActionManager.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "engine/common/EventSink.h"
+#include "engine/cue/CueActionMaker.h"
 
 #include <memory>
 #include <mutex>
@@ -33,7 +34,7 @@ class TiXmlNode;
 // The actionlists of the show; owns them. The one door of every input event
 // (OnEvent), the "actions" section of the show file and recipient
 // ActionManager. Engine thread, except LockLists.
-class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink {
+class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink, public CCueActionMaker {
 public:
     // Deliveries nested deeper than this (an action whose task makes its own
     // source raise the same event again) are dropped.
@@ -72,6 +73,8 @@ public:
     // and the counts takes an event: a source must offer every event once
     // anything reacts to them (TakesEvents).
     void SkipEvents(TActionSource source, size_t count) override;
+    // The action of a new cue, bound to this engine.
+    std::unique_ptr<CCueAction> MakeAction(CCue* cue) override;
 
     // One event as it was offered.
     struct SEvent {
@@ -98,7 +101,7 @@ public:
     // The nesting depth of the action task running now (its action's depth
     // + 1), 0 outside tasks. Events a task causes are raised at this depth,
     // so that actions that trigger each other end at the depth limit.
-    unsigned GetDepth() const { return m_depth; }
+    unsigned GetDepth() const override { return m_depth; }
     void SetDepth(unsigned depth) { m_depth = depth; }
 
     // A cue's action that lit is clocked here until its pulse ends: no

@@ -21,6 +21,9 @@ public:
     virtual bool TakesEvents(TActionSource source) const = 0;
     // Counts `count` events of that source as offered without raising them.
     virtual void SkipEvents(TActionSource source, size_t count) = 0;
+    // The nesting depth of the action task running now, 0 outside tasks: an
+    // event that a task causes is raised at this depth.
+    virtual unsigned GetDepth() const = 0;
 
 protected:
     ~CEventSink() = default;

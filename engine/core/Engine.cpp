@@ -234,9 +234,7 @@ struct SEnginePartTable {
             Part<&E::m_UniverseManager>(O::UniverseManager),
             Part<&E::m_Options>(O::Options),
             Part<&E::m_FixtureManager>(O::FixtureManager),
-            Part<&E::m_GroupManager>(
-                O::GroupManager,
-                [](E& e) { e.m_GroupManager = std::make_unique<CGroupManager>(&e, e.m_FixtureManager.get()); }),
+            Part<&E::m_GroupManager>(O::GroupManager),
             Part<&E::m_SelectionFixture>(O::SelectionFixture),
             Part<&E::m_SelectionGroup>(O::SelectionGroup),
             Part<&E::m_SelectionPalette>(O::SelectionPalette),
@@ -249,15 +247,11 @@ struct SEnginePartTable {
             Part<&E::m_SelectionLayer>(O::SelectionLayer),
             Part<&E::m_Programmer>(O::Programmer,
                                    [](E& e) {
-                                       e.m_Programmer = std::make_unique<CProgrammer>(&e, e.m_FixtureManager.get(),
-                                                                                      e.m_SelectionFixture.get());
+                                       e.m_Programmer = std::make_unique<CProgrammer>(
+                                           std::get<SProgrammerContext>(e.m_contexts), e.m_FixtureManager.get(),
+                                           e.m_SelectionFixture.get());
                                    }),
-            Part<&E::m_CueManager>(O::CueManager,
-                                   [](E& e) {
-                                       e.m_CueManager = std::make_unique<CCueManager>(
-                                           &e, e.m_FixtureManager.get(), e.m_GroupManager.get(),
-                                           e.m_SelectionFixture.get(), e.m_Options.get());
-                                   }),
+            Part<&E::m_CueManager>(O::CueManager),
             Part<&E::m_PlaybackManager>(O::PlaybackManager),
             Part<&E::m_FileBrowser>(O::FileBrowser),
             Part<&E::m_FileManager>(O::FileManager,

@@ -1,5 +1,14 @@
 #include "engine/core/Engine.h"
 
+#include "engine/action/ActionManager.h"
+#include "engine/cue/CueManager.h"
+#include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/dashboard/DashboardPalette.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/dashboard/DashboardSelection.h"
+
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
 
@@ -21,10 +30,36 @@ void CEngine::Fill(SFixtureContext& context) {
 
 void CEngine::Fill(SProgrammerContext& context) {
     context.root = this;
+    context.fixtures = GetFixtureManager();
+    context.groups = GetGroupManager();
+    context.palettes = GetPaletteManager();
+    context.programmer = GetProgrammer();
+    context.selection_palette = GetSelectionPalette();
+    context.cues = GetCueManager();
+    context.programmer_panel = GetDashboardProgrammer();
+    context.selection_panel = GetDashboardSelection();
+    context.fixture_grid = GetDashboardFixture();
+    context.group_grid = GetDashboardGroup();
+    context.palette_grid = GetDashboardPalette();
 }
 
 void CEngine::Fill(SCueContext& context) {
     context.root = this;
+    context.options = GetOptions();
+    context.fixtures = GetFixtureManager();
+    context.groups = GetGroupManager();
+    context.selection_fixture = GetSelectionFixture();
+    context.programmer = GetProgrammer();
+    context.palettes = GetPaletteManager();
+    context.cues = GetCueManager();
+    context.playbacks = GetPlaybackManager();
+    context.selection_cuelist = GetSelectionCuelist();
+    context.selection_cue = GetSelectionCue();
+    context.events = GetActionManager();
+    context.actions = GetActionManager();
+    context.programmer_panel = GetDashboardProgrammer();
+    context.fader_bank = GetDashboardBankFader();
+    context.button_bank = GetDashboardBankButton();
 }
 
 void CEngine::Fill(SMatrixContext& context) {

@@ -1,10 +1,11 @@
 #include "engine/cue/Cue.h"
 
 #include "base/Hash.h"
-#include "engine/action/Action.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/cue/CueActionMaker.h"
 #include "engine/cue/CueChange.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -18,11 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 
-CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEngine* engine)
-    : CEnginePart(cuelist, recipient), m_engine(engine), m_cuelist(cuelist) {
-    if (m_engine != nullptr) {
-        m_options = m_engine->GetOptions();
-        m_programmer = m_engine->GetProgrammer();
+CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, const SCueContext* context)
+    : CEnginePart(cuelist, recipient), m_context(context), m_cuelist(cuelist) {
+    if (m_context != nullptr) {
+        m_options = m_context->options;
+        m_programmer = m_context->programmer;
     }
     if (m_options != nullptr) {
         m_delay = m_options->GetDelay();
@@ -36,7 +37,9 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
     // The run copies the streams into this list: its room is made here, not
     // in the engine cycle.
     m_running.reserve(m_streams.capacity());
-    m_action = std::make_unique<CAction>(this, m_engine);
+    if (m_context != nullptr && m_context->actions != nullptr) {
+        m_action = m_context->actions->MakeAction(this);
+    }
     RecomputeRemaining();
 }
 
@@ -45,8 +48,8 @@ CCue::~CCue() {
     m_running.clear();
     m_filled.clear();
     m_streams.ClearReverse();
-    if (m_engine != nullptr) {
-        m_engine->RemoveFromSystem(this);
+    if (m_context != nullptr) {
+        m_context->root->RemoveFromSystem(this);
     }
     m_action.reset();
 }

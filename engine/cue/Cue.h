@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
 #include "engine/cue/BaseCue.h"
+#include "engine/cue/CueAction.h"
 
 #include <memory>
 #include <vector>
@@ -12,13 +13,13 @@ class CCueChange;
 class CCueStream;
 class CCueTarget;
 class CCuelist;
-class CEngine;
 class CFixtureSub;
 class COptions;
 class CPaletteChange;
 class CProgrammer;
 class TiXmlElement;
 class TiXmlNode;
+struct SCueContext;
 
 // One cue of a cuelist: one stream of changes per target of the list, its
 // timing and an action it executes when it runs. The cuelist runs it once a
@@ -28,7 +29,9 @@ public:
     // Two hours; nothing here applies it.
     static constexpr float c_max_duration = 7200.0f;
 
-    CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEngine* engine);
+    // The options, the programmer, the root and the maker of its action are
+    // the context's; without a context the cue has no action.
+    CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, const SCueContext* context);
     ~CCue() override;
     CCue(const CCue&) = delete;
     CCue& operator=(const CCue&) = delete;
@@ -44,8 +47,8 @@ public:
     CTime GetDuration() const;
 
     CCuelist* GetCuelist() const { return m_cuelist; }
-    CEngine* GetEngine() const { return m_engine; }
-    CAction* GetAction() const { return m_action.get(); }
+    const SCueContext* GetContext() const { return m_context; }
+    CAction* GetAction() const { return m_action != nullptr ? m_action->AsAction() : nullptr; }
     int GetIndex() const;
     double GetRemaining() const { return m_remaining; }
     bool GetChase() const;
@@ -125,11 +128,11 @@ private:
     // shows the result.
     template <class TVisit> void ForProgrammerStreams(bool add, TVisit&& visit);
 
-    CEngine* m_engine;
+    const SCueContext* m_context;
     CCuelist* m_cuelist;
     COptions* m_options = nullptr;
     CProgrammer* m_programmer = nullptr;
-    std::unique_ptr<CAction> m_action;
+    std::unique_ptr<CCueAction> m_action;
     COwningList<CCueStream> m_streams;
     // Streams of m_streams still running.
     std::vector<CCueStream*> m_running;

@@ -2,9 +2,9 @@
 
 #include "base/Hash.h"
 #include "base/Prefetch.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/BaseCue.h"
 #include "engine/cue/Cue.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -83,8 +83,8 @@ CCueChange::SOwnTimes& CCueChange::EditOwnTimes() {
 
 CPaletteManager* CCueChange::GetPalettes() const {
     const CCue* cue = m_stream != nullptr ? m_stream->GetCue() : nullptr;
-    const CEngine* engine = cue != nullptr ? cue->GetEngine() : nullptr;
-    return engine != nullptr ? engine->GetPaletteManager() : nullptr;
+    const SCueContext* context = cue != nullptr ? cue->GetContext() : nullptr;
+    return context != nullptr ? context->palettes : nullptr;
 }
 
 CTime CCueChange::GetDelay() const {

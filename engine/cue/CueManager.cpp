@@ -2,13 +2,15 @@
 
 #include "base/TimeBudget.h"
 #include "base/Tvar.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/personality/PersWheel.h"
@@ -16,6 +18,12 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
+#include "engine/programmer/Palette.h"
+#include "engine/programmer/PaletteManager.h"
+#include "engine/programmer/PaletteStream.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerPanel.h"
+#include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include "engine/cue/SelectionCuelist.h"
@@ -28,9 +36,8 @@
 #include <string>
 #include <unordered_set>
 
-CCueManager::CCueManager(CEngine* engine, CFixtureManager* /*fixtures*/, CGroupManager* /*groups*/,
-                         CSelectionFixture* /*selection*/, COptions* options)
-    : CEnginePart(engine, TCmdRecepient::CueManager), m_engine(engine), m_options(options) {}
+CCueManager::CCueManager(const SCueContext& context)
+    : CEnginePart(context.root, TCmdRecepient::CueManager), m_context(&context) {}
 
 CCueManager::~CCueManager() {
     m_detached.ClearReverse();
@@ -132,10 +139,12 @@ void CCueManager::Process(const CCmdItem& item) {
 }
 
 void CCueManager::SetManagers() {
-    m_fixtures = m_engine->GetFixtureManager();
-    m_groups = m_engine->GetGroupManager();
-    m_selection_fixture = m_engine->GetSelectionFixture();
-    m_selection_cuelist = m_engine->GetSelectionCuelist();
+    m_fixtures = m_context->fixtures;
+    m_groups = m_context->groups;
+    m_selection_fixture = m_context->selection_fixture;
+    m_selection_cuelist = m_context->selection_cuelist;
+    m_palettes = m_context->palettes;
+    m_programmer_panel = m_context->programmer_panel;
 }
 
 void CCueManager::ClearManagers() {
@@ -143,6 +152,8 @@ void CCueManager::ClearManagers() {
     m_groups = nullptr;
     m_selection_fixture = nullptr;
     m_selection_cuelist = nullptr;
+    m_palettes = nullptr;
+    m_programmer_panel = nullptr;
 }
 
 CCuelist* CCueManager::GetItem(unsigned index) const {
@@ -341,7 +352,8 @@ CCuelist* CCueManager::Add(const std::string& label, int position, bool quiet) {
             chosen = label + " - Copy (" + std::to_string(n) + ")";
         }
     }
-    auto made = std::make_unique<CCuelist>(m_engine, this, m_fixtures, m_options, chosen, TCmdRecepient::CueList);
+    auto made =
+        std::make_unique<CCuelist>(m_context, this, m_fixtures, m_context->options, chosen, TCmdRecepient::CueList);
     CCuelist* cuelist = made.get();
     if (position > 0 && static_cast<unsigned>(position) < m_cuelists.size()) {
         m_cuelists.Insert(static_cast<size_t>(position), std::move(made));
@@ -469,14 +481,15 @@ void CCueManager::GenerateChase() {
             }
         }
     }
-    if (m_options == nullptr) {
+    const COptions* options = m_context->options;
+    if (options == nullptr) {
         return;
     }
-    const TAttribute attribute = m_options->GetGeneratorAttribute();
-    const CArg on = m_options->GetGeneratorArgument1();
-    const CArg off = m_options->GetGeneratorArgument2();
+    const TAttribute attribute = options->GetGeneratorAttribute();
+    const CArg on = options->GetGeneratorArgument1();
+    const CArg off = options->GetGeneratorArgument2();
     std::vector<COrvelContainer> steps;
-    DetermineOrder(m_options->GetGeneratorOrder(), cuelist->GetCountTarget(), steps);
+    DetermineOrder(options->GetGeneratorOrder(), cuelist->GetCountTarget(), steps);
     for (const COrvelContainer& step : steps) {
         CCue* cue = cuelist->AddCue(cuelist->GetCountCue(), false, false);
         for (unsigned i = 0; i < cue->GetCount(); ++i) {
@@ -601,7 +614,7 @@ bool CCueManager::RebuildGlobal(TGlobal type) {
     }
     bool created = false;
     if (global == nullptr) {
-        global = std::make_unique<CCuelist>(m_engine, this, m_fixtures, m_options, c_labels[type],
+        global = std::make_unique<CCuelist>(m_context, this, m_fixtures, m_context->options, c_labels[type],
                                             TCmdRecepient::CueListGlobal);
         created = true;
     }
@@ -749,12 +762,10 @@ void CCueManager::DetachAll() {
             // The cuelist's own removal report, at its place, as Clear sends it.
             CCuelist* last = m_cuelists.GetItem(m_cuelists.GetCount() - 1);
             last->Notify(ncRelease);
-            if (m_engine != nullptr) {
-                for (unsigned i = 0; i < last->GetCountCue(); ++i) {
-                    m_engine->RemoveFromSystem(last->GetItemCue(i));
-                }
-                m_engine->RemoveFromSystem(last);
+            for (unsigned i = 0; i < last->GetCountCue(); ++i) {
+                m_context->root->RemoveFromSystem(last->GetItemCue(i));
             }
+            m_context->root->RemoveFromSystem(last);
             m_detached.Add(m_cuelists.Take(m_cuelists.size() - 1));
         }
         Notify(ncList);
@@ -827,4 +838,106 @@ void CCueManager::DeleteAll() {
     m_cuelists.ClearReverse();
     Notify(ncList);
     MarkModified();
+}
+
+// The programmer's own streams take the values; its dashboard's modes decide
+// whether a press on a playback loads, records or deletes.
+
+void CCueManager::LoadCue(CProgrammer& programmer, const CCue* cue) {
+    const CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
+    if (cuelist == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < cue->GetCount(); ++i) {
+        const CCueStream* source = cue->GetItem(i);
+        const CCueTarget* target = cuelist->GetItemTarget(i);
+        CFixtureSub* sub = target != nullptr ? target->GetFixtureSub() : nullptr;
+        // A target whose fixture is not patched has nothing to hold values.
+        if (source == nullptr || sub == nullptr) {
+            continue;
+        }
+        CProgrammerStream* stream = programmer.GetOrAdd(sub);
+        for (unsigned c = 0; c < source->GetCount(); ++c) {
+            const CCueChange* change = source->GetItem(c);
+            const int index = change->GetPaletteIndex();
+            if (index == -1) {
+                stream->AddOrOverwrite(change->GetAttribute(), change->GetArgument());
+                continue;
+            }
+            const CPalette* palette =
+                m_palettes != nullptr && index >= 0 ? m_palettes->GetItem(static_cast<unsigned>(index)) : nullptr;
+            const CPaletteStream* from = palette != nullptr ? palette->GetBestItem(sub) : nullptr;
+            const CPaletteChange* link = from != nullptr ? from->GetItemByAttribute(change->GetAttribute()) : nullptr;
+            if (link != nullptr) {
+                stream->Add(link);
+            }
+        }
+    }
+}
+
+void CCueManager::LoadCue(CProgrammer& programmer, const CCuelist* cuelist, unsigned index) {
+    if (cuelist != nullptr) {
+        LoadCue(programmer, cuelist->GetItemCue(index));
+    }
+}
+
+bool CCueManager::LoadPlayback(CProgrammer& programmer, CPlayback* playback) {
+    if (playback == nullptr || m_programmer_panel == nullptr || !m_programmer_panel->GetOn(dpbLoad)) {
+        return false;
+    }
+    const CCuelist* cuelist = playback->GetCuelist();
+    if (cuelist == nullptr) {
+        return false;
+    }
+    const int current = cuelist->GetCueIndex();
+    if (current >= 0 && static_cast<unsigned>(current) < cuelist->GetCountCue()) {
+        LoadCue(programmer, cuelist, static_cast<unsigned>(current));
+    } else if (cuelist->GetCountCue() > 0) {
+        LoadCue(programmer, cuelist, cuelist->GetCountCue() - 1);
+    }
+    m_programmer_panel->Clear(dpbLoad);
+    m_programmer_panel->Clear(dpbRecord);
+    return true;
+}
+
+bool CCueManager::RecordPlayback(CProgrammer& programmer, CPlayback* playback) {
+    if (playback == nullptr || m_programmer_panel == nullptr || !m_programmer_panel->GetOn(dpbRecord)) {
+        return false;
+    }
+    if (programmer.Empty()) {
+        playback->Refresh(false);
+        playback->Update(false);
+        return false;
+    }
+    if (GetItem(playback->GetLabel()) == nullptr) {
+        const std::string label = CreateUniqueLabel();
+        AddAndStore(label);
+        playback->SetLabel(label, false);
+        m_programmer_panel->Clear(dpbRecord);
+        m_context->root->BeepSuccess();
+    }
+    playback->Refresh(false);
+    playback->Update(false);
+    return true;
+}
+
+bool CCueManager::DeletePlayback(CPlayback* playback) {
+    if (playback == nullptr || m_programmer_panel == nullptr || !m_programmer_panel->GetOn(dpbKnockout)) {
+        return false;
+    }
+    CCuelist* cuelist = GetItem(playback->GetLabel());
+    if (cuelist != nullptr) {
+        if (cuelist->GetCountCue() > 0) {
+            cuelist->Remove(cuelist->GetItemCue(cuelist->GetCountCue() - 1));
+        }
+        if (cuelist->GetCountCue() == 0) {
+            Remove(cuelist);
+            playback->Clear();
+        }
+    } else {
+        playback->SetLabel(std::string(), false);
+    }
+    m_programmer_panel->Clear(dpbKnockout);
+    m_context->root->BeepNegative();
+    return true;
 }

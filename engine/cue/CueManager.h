@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/OrvelContainer.h"
+#include "engine/programmer/ProgrammerCues.h"
 
 #include <chrono>
 #include <memory>
@@ -12,25 +13,27 @@
 #include <unordered_set>
 #include <vector>
 
-class CEngine;
 class CCuelist;
 class CFixtureManager;
 class CFixtureSub;
 class CGroupManager;
 class CPaletteChange;
+class CPaletteManager;
 class CPersWheel;
-class COptions;
+class CProgrammerPanel;
 class CSelectionCuelist;
 class CSelectionFixture;
 class TiXmlElement;
 class TiXmlNode;
+struct SCueContext;
 
 // Owns every cuelist of the show: the regular ones in an ordered list whose
 // positions address them, and beside it the fog, strobe and blinder globals.
-class CCueManager : public CEnginePart, public CBaseCuelistManager {
+// Loads the programmer from cues and records it into playbacks, for the
+// programmer below.
+class CCueManager : public CEnginePart, public CBaseCuelistManager, public CProgrammerCues {
 public:
-    CCueManager(CEngine* engine, CFixtureManager* fixtures, CGroupManager* groups, CSelectionFixture* selection,
-                COptions* options);
+    explicit CCueManager(const SCueContext& context);
     ~CCueManager() override;
     CCueManager(const CCueManager&) = delete;
     CCueManager& operator=(const CCueManager&) = delete;
@@ -38,6 +41,8 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+    // The context its cuelists are made with.
+    const SCueContext& GetContext() const { return *m_context; }
 
     unsigned GetCount() const { return m_cuelists.GetCount(); }
     CCuelist* GetItem(unsigned index) const;
@@ -74,6 +79,15 @@ public:
     void GenerateTestColourRgb(CCuelist* cuelist);
     void GenerateTestColourFixed(CCuelist* cuelist, CPersWheel* wheel);
     static void DetermineOrder(TCueGeneratorOrder order, unsigned n, std::vector<COrvelContainer>& steps);
+
+    // The programmer's Load, Record and Delete of cues and playbacks; those
+    // of playbacks only while the programmer dashboard's Load, Record or
+    // Delete button is on.
+    void LoadCue(CProgrammer& programmer, const CCue* cue) override;
+    void LoadCue(CProgrammer& programmer, const CCuelist* cuelist, unsigned index) override;
+    bool LoadPlayback(CProgrammer& programmer, CPlayback* playback) override;
+    bool RecordPlayback(CProgrammer& programmer, CPlayback* playback) override;
+    bool DeletePlayback(CPlayback* playback) override;
 
     // Each builds, rebuilds or deletes its global; true only when this call
     // created it.
@@ -130,7 +144,7 @@ private:
     void MarkModified();
     // From the last to the first, each out of the list before it goes.
     void DeleteAll();
-    CEngine* m_engine;
+    const SCueContext* m_context;
     COwningList<CCuelist> m_cuelists;
     COwningList<CCuelist> m_detached;
     std::unique_ptr<CCuelist> m_global_fog;
@@ -140,7 +154,8 @@ private:
     CGroupManager* m_groups = nullptr;
     CSelectionFixture* m_selection_fixture = nullptr;
     CSelectionCuelist* m_selection_cuelist = nullptr;
-    COptions* m_options;
+    CPaletteManager* m_palettes = nullptr;
+    CProgrammerPanel* m_programmer_panel = nullptr;
     bool m_modified = false;
     bool m_subs_forgotten = false;
 };

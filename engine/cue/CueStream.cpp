@@ -4,7 +4,6 @@
 #include "base/AttributeListing.h"
 #include "base/Hash.h"
 #include "base/Prefetch.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueTarget.h"

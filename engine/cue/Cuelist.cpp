@@ -3,10 +3,11 @@
 #include "app/App.h"
 #include "base/AttributeDefault.h"
 #include "base/Tvar.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
@@ -29,12 +30,12 @@ constexpr TFixtureClass c_unknown_class = static_cast<TFixtureClass>(18);
 
 } // namespace
 
-CCuelist::CCuelist(CEngine* engine, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
+CCuelist::CCuelist(const SCueContext* context, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
                    const std::string& label, TCmdRecepient recipient)
-    : CEnginePart(manager, recipient), CBaseCuelist(label), m_engine(engine), m_manager(manager), m_fixtures(fixtures),
-      m_options(options) {
-    if (m_engine != nullptr) {
-        m_selection = m_engine->GetSelectionCue();
+    : CEnginePart(manager, recipient), CBaseCuelist(label), m_context(context), m_manager(manager),
+      m_fixtures(fixtures), m_options(options) {
+    if (m_context != nullptr) {
+        m_selection = m_context->selection_cue;
     }
     if (m_options != nullptr) {
         m_release_time = m_options->GetRelease();
@@ -49,8 +50,8 @@ CCuelist::~CCuelist() {
     ForgetChangedTargets();
     m_targets.ClearReverse();
     m_release_cue.reset();
-    if (m_engine != nullptr) {
-        m_engine->RemoveFromSystem(this);
+    if (m_context != nullptr) {
+        m_context->root->RemoveFromSystem(this);
     }
 }
 
@@ -325,7 +326,7 @@ void CCuelist::SetModified(bool modified) {
 // Cues
 
 CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
-    auto made = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_engine);
+    auto made = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_context);
     CCue* cue = made.get();
     if (position < m_cues.size()) {
         m_cues.Insert(position, std::move(made));
@@ -1106,7 +1107,7 @@ void CCuelist::Pause() {
 }
 
 std::unique_ptr<CCue> CCuelist::CreateReleaseCue() {
-    auto cue = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_engine);
+    auto cue = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_context);
     cue->SetDelay(CTime(), true);
     cue->SetFadeIn(m_release_time, true);
     cue->SetFadeOut(m_release_time, true);

@@ -15,7 +15,6 @@ class CCue;
 class CCueManager;
 class CCueNumber;
 class CCueTarget;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class COptions;
@@ -24,13 +23,16 @@ class CSelectionCue;
 class TiXmlElement;
 class TiXmlNode;
 enum TPlaybackType : int;
+struct SCueContext;
 
 // An ordered list of cues played one after another on the fixture subs that
 // its targets stand for. Every cue holds one stream per target: stream i
 // belongs to target i.
 class CCuelist : public CEnginePart, public CBaseCuelist {
 public:
-    CCuelist(CEngine* engine, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
+    // The cue selection and the root are the context's; its cues are made
+    // with it.
+    CCuelist(const SCueContext* context, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
              const std::string& label, TCmdRecepient recipient);
     ~CCuelist() override;
     CCuelist(const CCuelist&) = delete;
@@ -41,7 +43,7 @@ public:
 
     // -1 without a cue manager.
     int GetIndex() const;
-    CEngine* GetEngine() const { return m_engine; }
+    const SCueContext* GetContext() const { return m_context; }
 
     unsigned GetCountCue() const { return m_cues.GetCount(); }
     CCue* GetItemCue(unsigned index) const;
@@ -206,7 +208,7 @@ private:
     void RebuildTargetAttributes() const;
     TCmdRecepient GetCueRecipient() const;
 
-    CEngine* m_engine;
+    const SCueContext* m_context;
     bool m_modified = true;
     CCueManager* m_manager;
     CFixtureManager* m_fixtures;

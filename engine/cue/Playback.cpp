@@ -2,11 +2,10 @@
 
 #include "base/NumberText.h"
 #include "base/Tvar.h"
-#include "engine/action/ActionManager.h"
-#include "engine/action/BaseActionlist.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EventSink.h"
 #include "engine/cue/Cue.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/PlaybackBank.h"
@@ -36,10 +35,10 @@ bool ReadFloatAttribute(const TiXmlElement* element, const char* name, float& va
 
 } // namespace
 
-CPlayback::CPlayback(CPlaybackBank* bank, CEngine* engine, TPlaybackType type, TCmdRecepient recipient)
+CPlayback::CPlayback(CPlaybackBank* bank, const SCueContext* context, TPlaybackType type, TCmdRecepient recipient)
     : CEnginePart(bank, recipient), CBasePlayback(type), m_bank(bank),
-      m_cue_manager(engine != nullptr ? engine->GetCueManager() : nullptr),
-      m_action_manager(engine != nullptr ? engine->GetActionManager() : nullptr) {}
+      m_cue_manager(context != nullptr ? context->cues : nullptr),
+      m_events(context != nullptr ? context->events : nullptr) {}
 
 CPlayback::~CPlayback() {
     if (m_cuelist != nullptr) {
@@ -713,7 +712,7 @@ void CPlayback::Notify(unsigned code) {
 }
 
 void CPlayback::TriggerActions(unsigned code) {
-    if (m_action_manager == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     TActionTriggerType type;
@@ -773,8 +772,7 @@ void CPlayback::TriggerActions(unsigned code) {
     trigger.SetFlank(afChange);
     // Raised at the depth of the action task that caused it, so a loop of
     // actions moving playbacks ends at the actions' depth limit.
-    m_action_manager->OnEvent(m_type == ptFader ? asPlaybackFader : asPlaybackButton, trigger, value,
-                              m_action_manager->GetDepth());
+    m_events->OnEvent(m_type == ptFader ? asPlaybackFader : asPlaybackButton, trigger, value, m_events->GetDepth());
 }
 
 // ---------------------------------------------------------------- commands

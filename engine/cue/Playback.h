@@ -6,20 +6,21 @@
 
 #include <string>
 
-class CActionManager;
 class CCueManager;
 class CCuelist;
-class CEngine;
+class CEventSink;
 class CPlaybackBank;
 class TiXmlElement;
 class TiXmlNode;
+struct SCueContext;
 
 // One fader or button of a bank: the operator's handle on a cuelist, held by
 // label. It keeps the level and run settings, turns button presses into go,
 // back, release, flash and solo, and runs its cuelist once per cycle.
 class CPlayback : public CEnginePart, public CBasePlayback {
 public:
-    CPlayback(CPlaybackBank* bank, CEngine* engine, TPlaybackType type, TCmdRecepient recipient);
+    // The cue manager and the sink of its events are the context's.
+    CPlayback(CPlaybackBank* bank, const SCueContext* context, TPlaybackType type, TCmdRecepient recipient);
     ~CPlayback() override;
     CPlayback(const CPlayback&) = delete;
     CPlayback& operator=(const CPlayback&) = delete;
@@ -117,7 +118,7 @@ private:
 
     CPlaybackBank* m_bank;
     CCueManager* m_cue_manager;
-    CActionManager* m_action_manager;
+    CEventSink* m_events;
     CCuelist* m_cuelist = nullptr;
     bool m_modified = true;
     CCueNumber m_cue_number;

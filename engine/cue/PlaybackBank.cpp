@@ -1,23 +1,23 @@
 #include "engine/cue/PlaybackBank.h"
 
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
+#include "engine/cue/BankPanel.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
-#include "engine/dashboard/DashboardBank.h"
 
 #include <tinyxml.h>
 
-CPlaybackBank::CPlaybackBank(CPlaybackManager* manager, CEngine* engine, TPlaybackType type)
+CPlaybackBank::CPlaybackBank(CPlaybackManager* manager, const SCueContext* context, TPlaybackType type)
     : CEnginePart(manager, type == ptFader ? TCmdRecepient::PlaybackBankFader : TCmdRecepient::PlaybackBankButton),
-      CBasePlaybackBank(type), m_engine(engine), m_manager(manager) {
-    if (m_engine != nullptr) {
-        m_dashboard = type == ptFader ? m_engine->GetDashboardBankFader() : m_engine->GetDashboardBankButton();
+      CBasePlaybackBank(type), m_manager(manager) {
+    if (context != nullptr) {
+        m_dashboard = type == ptFader ? context->fader_bank : context->button_bank;
     }
     const TCmdRecepient recipient = type == ptFader ? TCmdRecepient::PlaybackFader : TCmdRecepient::PlaybackButton;
     m_playbacks.reserve(c_number_of_playbacks);
     for (uint32_t i = 0; i < c_number_of_playbacks; ++i) {
-        m_playbacks.Add(std::make_unique<CPlayback>(this, engine, type, recipient));
+        m_playbacks.Add(std::make_unique<CPlayback>(this, context, type, recipient));
     }
 }
 

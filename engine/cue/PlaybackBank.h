@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
+class CBankPanel;
 class CCuelist;
-class CDashboardBank;
-class CEngine;
 class CPlayback;
 class CPlaybackManager;
 class TiXmlElement;
 class TiXmlNode;
+struct SCueContext;
 
 // Eight playbacks of one type, a page of the fader or button dashboard.
 class CPlaybackBank : public CEnginePart, public CBasePlaybackBank {
 public:
-    CPlaybackBank(CPlaybackManager* manager, CEngine* engine, TPlaybackType type);
+    // The dashboard of its type is the context's; its playbacks are made
+    // with it.
+    CPlaybackBank(CPlaybackManager* manager, const SCueContext* context, TPlaybackType type);
     ~CPlaybackBank() override;
     CPlaybackBank(const CPlaybackBank&) = delete;
     CPlaybackBank& operator=(const CPlaybackBank&) = delete;
@@ -79,10 +81,9 @@ public:
 private:
     bool ShownOnDashboard() const;
 
-    CEngine* m_engine;
     CPlaybackManager* m_manager;
     bool m_modified = true;
     float m_beat_duration = 0.0625f;
     COwningList<CPlayback, olgNamed> m_playbacks;
-    CDashboardBank* m_dashboard = nullptr;
+    CBankPanel* m_dashboard = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "engine/cue/PlaybackManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/cue/BankPanel.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
-#include "engine/dashboard/DashboardBank.h"
 
 #include <tinyxml.h>
 
@@ -19,18 +20,16 @@ constexpr float c_max_move_steps = 511.0f;
 
 } // namespace
 
-CPlaybackManager::CPlaybackManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::PlaybackManager), m_engine(engine) {}
+CPlaybackManager::CPlaybackManager(const SCueContext& context)
+    : CEnginePart(context.root, TCmdRecepient::PlaybackManager), m_context(&context) {}
 
 CPlaybackManager::~CPlaybackManager() {
     ClearManagers();
 }
 
 void CPlaybackManager::SetManagers() {
-    if (m_engine != nullptr) {
-        m_dashboard_fader = m_engine->GetDashboardBankFader();
-        m_dashboard_button = m_engine->GetDashboardBankButton();
-    }
+    m_dashboard_fader = m_context->fader_bank;
+    m_dashboard_button = m_context->button_bank;
 }
 
 void CPlaybackManager::ClearManagers() {
@@ -86,7 +85,7 @@ CPlaybackBank* CPlaybackManager::Add(TPlaybackType type, int position, bool quie
     if (list.size() >= c_max_bank) {
         return nullptr;
     }
-    auto made = std::make_unique<CPlaybackBank>(this, m_engine, type);
+    auto made = std::make_unique<CPlaybackBank>(this, m_context, type);
     CPlaybackBank* bank = made.get();
     if (position <= 0 || static_cast<size_t>(position) >= list.size()) {
         list.Add(std::move(made));
@@ -94,7 +93,7 @@ CPlaybackBank* CPlaybackManager::Add(TPlaybackType type, int position, bool quie
         list.Insert(static_cast<size_t>(position), std::move(made));
     }
     if (!quiet) {
-        if (CDashboardBank* dashboard = Dashboard(type)) {
+        if (CBankPanel* dashboard = Dashboard(type)) {
             dashboard->Update();
         }
         ReportCount(type);
@@ -122,9 +121,7 @@ void CPlaybackManager::DeleteBank(std::unique_ptr<CPlaybackBank> bank) {
     // Its solos go with it; the bank cannot tell once its link is cleared.
     const unsigned solos = bank->GetCountSolo();
     m_solos = m_solos >= solos ? m_solos - solos : 0;
-    if (m_engine != nullptr) {
-        m_engine->RemoveFromSystem(bank.get());
-    }
+    m_context->root->RemoveFromSystem(bank.get());
     bank->ClearManager();
     bank.reset();
 }
@@ -468,7 +465,7 @@ void CPlaybackManager::Load(TiXmlNode* section) {
         Add(ptButton, -1, true);
     }
     SetModified(false);
-    for (CDashboardBank* dashboard : {m_dashboard_fader, m_dashboard_button}) {
+    for (CBankPanel* dashboard : {m_dashboard_fader, m_dashboard_button}) {
         if (dashboard != nullptr) {
             dashboard->Update();
         }
@@ -483,6 +480,6 @@ void CPlaybackManager::LoadBank(TiXmlNode* node, TPlaybackType type, COwningList
     }
     for (TiXmlElement* child = node->FirstChildElement("bank"); child != nullptr;
          child = child->NextSiblingElement("bank")) {
-        banks.Add(std::make_unique<CPlaybackBank>(this, m_engine, type))->Load(child);
+        banks.Add(std::make_unique<CPlaybackBank>(this, m_context, type))->Load(child);
     }
 }

@@ -8,19 +8,19 @@
 #include <memory>
 #include <vector>
 
+class CBankPanel;
 class CCuelist;
-class CDashboardBank;
-class CEngine;
 class CPlayback;
 class CPlaybackBank;
 class TiXmlElement;
 class TiXmlNode;
+struct SCueContext;
 
 // All playbacks of the show, in an ordered list of fader banks and one of
 // button banks. Runs them every cycle, button banks first.
 class CPlaybackManager : public CEnginePart, public CBasePlaybackManager {
 public:
-    explicit CPlaybackManager(CEngine* engine);
+    explicit CPlaybackManager(const SCueContext& context);
     ~CPlaybackManager() override;
     CPlaybackManager(const CPlaybackManager&) = delete;
     CPlaybackManager& operator=(const CPlaybackManager&) = delete;
@@ -29,6 +29,8 @@ public:
     void Process(const CCmdItem& item);
     void SetManagers();
     void ClearManagers();
+    // The context its banks are made with.
+    const SCueContext& GetContext() const { return *m_context; }
 
     // Fader banks for 0, button banks for 1, 0 for any other type.
     unsigned GetCount(TPlaybackType type) const;
@@ -91,9 +93,7 @@ public:
 private:
     COwningList<CPlaybackBank>& List(TPlaybackType type) { return type == ptFader ? m_faders : m_buttons; }
     const COwningList<CPlaybackBank>& List(TPlaybackType type) const { return type == ptFader ? m_faders : m_buttons; }
-    CDashboardBank* Dashboard(TPlaybackType type) const {
-        return type == ptFader ? m_dashboard_fader : m_dashboard_button;
-    }
+    CBankPanel* Dashboard(TPlaybackType type) const { return type == ptFader ? m_dashboard_fader : m_dashboard_button; }
     void MarkModified();
     void ReportCount(TPlaybackType type);
     void DeleteBank(std::unique_ptr<CPlaybackBank> bank);
@@ -102,9 +102,9 @@ private:
 
     COwningList<CPlaybackBank> m_faders;
     COwningList<CPlaybackBank> m_buttons;
-    CEngine* m_engine;
-    CDashboardBank* m_dashboard_fader = nullptr;
-    CDashboardBank* m_dashboard_button = nullptr;
+    const SCueContext* m_context;
+    CBankPanel* m_dashboard_fader = nullptr;
+    CBankPanel* m_dashboard_button = nullptr;
     bool m_modified = false;
     float m_beat_duration = 0.5f;
     // Soloed playbacks of every bank: with none, nothing is muted and no bank

@@ -1,21 +1,22 @@
 #include "engine/cue/SelectionCue.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/BaseCuelist.h"
 #include "engine/cue/Cue.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/programmer/BaseSelection.h"
 
 #include <algorithm>
 
-CSelectionCue::CSelectionCue(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::SelectionCue), m_engine(engine),
+CSelectionCue::CSelectionCue(const SCueContext& context)
+    : CEnginePart(context.root, TCmdRecepient::SelectionCue), m_context(&context),
       m_maximum(static_cast<uint32_t>(CBaseCuelist::c_max_cues)) {}
 
 CSelectionCue::~CSelectionCue() = default;
 
 void CSelectionCue::SetManagers() {
-    m_manager = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
+    m_manager = m_context->cues;
 }
 
 void CSelectionCue::ClearManagers() {

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-class CEngine;
 class CCue;
 class CCuelist;
 class CCueManager;
+struct SCueContext;
 
 // The selected cues. Unlike the other selections it tells its mirror the
 // count with a reply-shaped item sent straight to the GUI.
 class CSelectionCue : public CEnginePart {
 public:
-    explicit CSelectionCue(CEngine* engine);
+    explicit CSelectionCue(const SCueContext& context);
     ~CSelectionCue() override;
     CSelectionCue(const CSelectionCue&) = delete;
     CSelectionCue& operator=(const CSelectionCue&) = delete;
@@ -51,7 +51,7 @@ private:
     void Step(const CCuelist* cuelist, bool forward);
     CCuelist* CuelistAt(int index) const;
 
-    CEngine* m_engine;
+    const SCueContext* m_context;
     CCueManager* m_manager = nullptr;
     // Cues of the cuelists, which own them.
     std::vector<CCue*> m_cues;

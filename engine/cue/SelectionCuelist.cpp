@@ -1,16 +1,18 @@
 #include "engine/cue/SelectionCuelist.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 
-CSelectionCuelist::CSelectionCuelist(CEngine* engine)
-    : CBaseSelection<CCuelist>(engine, TCmdRecepient::SelectionCuelist, CBaseCuelistManager::c_max_cuelist) {}
+CSelectionCuelist::CSelectionCuelist(const SCueContext& context)
+    : CBaseSelection<CCuelist>(context.root, TCmdRecepient::SelectionCuelist, CBaseCuelistManager::c_max_cuelist),
+      m_context(&context) {}
 
 CSelectionCuelist::~CSelectionCuelist() = default;
 
-void CSelectionCuelist::SetManagers(CEngine* engine) {
-    m_manager = engine != nullptr ? engine->GetCueManager() : nullptr;
+void CSelectionCuelist::SetManagers() {
+    m_manager = m_context->cues;
 }
 
 void CSelectionCuelist::ClearManagers() {

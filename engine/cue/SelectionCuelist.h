@@ -4,20 +4,20 @@
 
 #include <vector>
 
-class CEngine;
 class CCuelist;
 class CCueManager;
+struct SCueContext;
 
 // The selected cuelists; the cue manager's cuelists are its container.
 class CSelectionCuelist : public CBaseSelection<CCuelist> {
 public:
-    explicit CSelectionCuelist(CEngine* engine);
+    explicit CSelectionCuelist(const SCueContext& context);
     ~CSelectionCuelist() override;
     CSelectionCuelist(const CSelectionCuelist&) = delete;
     CSelectionCuelist& operator=(const CSelectionCuelist&) = delete;
 
     void Receive(const CCmdItem& item) override;
-    void SetManagers(CEngine* engine);
+    void SetManagers();
     void ClearManagers();
     std::vector<CCuelist*>& GetCuelists() { return m_items; }
 
@@ -31,4 +31,5 @@ private:
     CCuelist* Named(const CCmdItem& item) const;
 
     CCueManager* m_manager = nullptr;
+    const SCueContext* m_context;
 };

@@ -1,5 +1,6 @@
 #include "engine/cue/SelectionPlayback.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/cue/CueContext.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
@@ -15,13 +16,13 @@ bool IsType(int type) {
 
 } // namespace
 
-CSelectionPlayback::CSelectionPlayback(CEngine* engine)
-    : CBaseSelection<CPlayback>(engine, TCmdRecepient::SelectionPlayback, c_max_items) {}
+CSelectionPlayback::CSelectionPlayback(const SCueContext& context)
+    : CBaseSelection<CPlayback>(context.root, TCmdRecepient::SelectionPlayback, c_max_items), m_context(&context) {}
 
 CSelectionPlayback::~CSelectionPlayback() = default;
 
-void CSelectionPlayback::SetManagers(CEngine* engine) {
-    m_manager = engine != nullptr ? engine->GetPlaybackManager() : nullptr;
+void CSelectionPlayback::SetManagers() {
+    m_manager = m_context->playbacks;
 }
 
 void CSelectionPlayback::ClearManagers() {

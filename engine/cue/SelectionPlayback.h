@@ -2,23 +2,23 @@
 
 #include "engine/programmer/BaseSelection.h"
 
-class CEngine;
 class CPlayback;
 class CPlaybackBank;
 class CPlaybackManager;
+struct SCueContext;
 
 // The selected playbacks. It has no container to step through.
 class CSelectionPlayback : public CBaseSelection<CPlayback> {
 public:
     static constexpr uint32_t c_max_items = 512;
 
-    explicit CSelectionPlayback(CEngine* engine);
+    explicit CSelectionPlayback(const SCueContext& context);
     ~CSelectionPlayback() override;
     CSelectionPlayback(const CSelectionPlayback&) = delete;
     CSelectionPlayback& operator=(const CSelectionPlayback&) = delete;
 
     void Receive(const CCmdItem& item) override;
-    void SetManagers(CEngine* engine);
+    void SetManagers();
     void ClearManagers();
 
     using CBaseSelection<CPlayback>::Remove;
@@ -33,4 +33,5 @@ private:
     CPlayback* NamedInBank(const CCmdItem& item) const;
 
     CPlaybackManager* m_manager = nullptr;
+    const SCueContext* m_context;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/cue/BankPanel.h"
 #include "engine/dashboard/BaseDashboardBank.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
@@ -27,7 +28,7 @@ enum TActionSource : uint32_t;
 // reports every change to its mirror and raises the page and button events.
 // Items for the strips (123, 124) reach them through here by first index.
 // Engine thread only.
-class CDashboardBank : public CEnginePart, public CBaseDashboardBank {
+class CDashboardBank : public CEnginePart, public CBaseDashboardBank, public CBankPanel {
 public:
     CDashboardBank(CEngine* engine, TPlaybackType type);
     ~CDashboardBank() override;
@@ -57,14 +58,14 @@ public:
     void SetPage(int page);
     // The page shown again, so the strips follow the bank to its new place.
     // Before anything was shown: the page the options remember.
-    void Update();
+    void Update() final;
     // Refreshes the strip at the playback's position; nothing for null.
-    void Update(const CPlayback* playback);
+    void Update(const CPlayback* playback) final;
     // Told by a playback bank as it is destroyed, after it left the list.
-    void Remove(const CPlaybackBank* bank);
+    void Remove(const CPlaybackBank* bank) final;
     // Every playback of the bank shown; nothing when none is.
     void Release();
-    void SetLabel(const std::string& label);
+    void SetLabel(const std::string& label) final;
     // Press or release of a bank button, through the programmer's Release
     // and Rename modes; unchanged or unknown: nothing.
     void SetDown(TDashBankButton button, bool down) override;

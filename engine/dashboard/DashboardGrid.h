@@ -4,6 +4,7 @@
 #include "engine/dashboard/BaseDashboardGrid.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
+#include "engine/programmer/GridPanel.h"
 
 class CActionManager;
 class CDashboardDisplay;
@@ -18,7 +19,7 @@ enum TDashProgButton : uint32_t;
 // events of button and label changes. The concrete grid fills the blocks
 // from its objects and decides what a press of a block does. Engine thread
 // only.
-class CDashboardGrid : public CEnginePart, public CBaseDashboardGrid {
+class CDashboardGrid : public CEnginePart, public CBaseDashboardGrid, public CGridPanel {
 public:
     // `pages`: how many of the eight page buttons choose a page.
     CDashboardGrid(CEngine* engine, TCmdRecepient recipient, unsigned pages);
@@ -61,9 +62,9 @@ public:
     virtual void ReplyQueryLoad(TQueryReply reply, int index);
 
     // Redraws every block of the current page.
-    void UpdateBlocks();
+    void UpdateBlocks() final;
     // Redraws the block showing object i, when it is on the current page.
-    void UpdateBlockWithAbsoluteIndex(int i);
+    void UpdateBlockWithAbsoluteIndex(int i) final;
     // On and down states of page buttons, by page.
     void UpdatePageButtons();
 

@@ -6,6 +6,7 @@
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
+#include "engine/programmer/ProgrammerPanel.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ enum TActionTriggerType : uint32_t;
 // wheels, so a burst of changes costs one refresh. Every change goes to the
 // GUI mirror and raises an action event of source "Dashboard Programmer".
 // Engine thread only.
-class CDashboardProgrammer : public CEnginePart, public CBaseDashboardProgrammer {
+class CDashboardProgrammer : public CEnginePart, public CBaseDashboardProgrammer, public CProgrammerPanel {
 public:
     static constexpr unsigned c_wheels = CDashboardProgWheel::c_wheels;
 
@@ -66,19 +67,23 @@ public:
     // Unchanged or unknown buttons: nothing.
     void SetOn(TDashProgButton button, bool on);
     void ToggleOn(TDashProgButton button) { SetOn(button, !GetOn(button)); }
+    // The base's, for the areas below that see the dashboard as a panel.
+    bool GetOn(TDashProgButton button) const final { return CBaseDashboardProgrammer::GetOn(button); }
     // Ends the button's mode; no other button changes.
-    void Clear(TDashProgButton button) { SetOn(button, false); }
+    void Clear(TDashProgButton button) final { SetOn(button, false); }
     // Only the page buttons and Clear have one; Clear's raises "ClearOn".
     void SetActive(TDashProgButton button, bool active);
 
     // Clamped to the last page. A change is pushed, lights its button, lays
     // out the wheels and marks them dirty.
     void SetPage(TProgrammerPage page);
+    // The base's, as GetOn.
+    TProgrammerPage GetPage() const final { return CBaseDashboardProgrammer::GetPage(); }
     void IncrementPage();
     void DecrementPage();
 
     // Called by the programmer and the selection after every change.
-    void InvalidateProgrammer() { m_dirty = true; }
+    void InvalidateProgrammer() final { m_dirty = true; }
     bool GetProgrammerDirty() const { return m_dirty; }
     void UpdateProgrammer();
     void UpdateProgrammerPages();

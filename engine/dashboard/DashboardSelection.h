@@ -4,6 +4,7 @@
 #include "engine/dashboard/BaseDashboardSelection.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
+#include "engine/programmer/SelectionPanel.h"
 
 class CActionManager;
 class CDashboardProgrammer;
@@ -16,7 +17,7 @@ enum TActionTriggerType : uint32_t;
 // select all, select none. Every press and release is reported to the mirror
 // and raised as an action event of source "Dashboard Selection". Engine
 // thread only.
-class CDashboardSelection : public CEnginePart, public CBaseDashboardSelection {
+class CDashboardSelection : public CEnginePart, public CBaseDashboardSelection, public CSelectionPanel {
 public:
     explicit CDashboardSelection(CEngine* engine);
     ~CDashboardSelection() override;
@@ -42,7 +43,7 @@ public:
     void ToggleOn(TDashSelectionButton button) { SetOn(button, !GetOn(button)); }
     // "None" is lit while fixtures are selected. Called by the fixture
     // selection after each of its changes.
-    void Update();
+    void Update() final;
     void Notify(unsigned code);
 
     // 23 to 26 for the four buttons with a function, else 113.

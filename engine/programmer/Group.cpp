@@ -1,14 +1,14 @@
 #include "engine/programmer/Group.h"
 
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
-#include "engine/dashboard/DashboardGroup.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/GridPanel.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
 #include "engine/programmer/ListCommands.h"
+#include "engine/programmer/ProgrammerContext.h"
 
 #include <tinyxml.h>
 
@@ -17,10 +17,10 @@
 #include <string_view>
 #include <unordered_set>
 
-CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label)
+CGroup::CGroup(const SProgrammerContext* context, CGroupManager* manager, const std::string& label)
     : CEnginePart(manager, TCmdRecepient::Group), CBaseGroup(label), m_manager(manager),
-      m_fixtures(engine != nullptr ? engine->GetFixtureManager() : nullptr),
-      m_dashboard(engine != nullptr ? engine->GetDashboardGroup() : nullptr) {}
+      m_fixtures(context != nullptr ? context->fixtures : nullptr),
+      m_dashboard(context != nullptr ? context->group_grid : nullptr) {}
 
 CGroup::~CGroup() {
     Notify(ncRelease);

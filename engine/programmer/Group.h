@@ -9,21 +9,22 @@
 #include <unordered_set>
 #include <vector>
 
-class CDashboardGroup;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
+class CGridPanel;
 class CGroupManager;
 class CGroupMember;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 enum TFixtureClass : int;
 
 // A group slot: a label, an ordered list of members named by fixture label,
 // and a selected flag that feeds the fixture selection.
 class CGroup : public CEnginePart, public CBaseGroup {
 public:
-    CGroup(CEngine* engine, CGroupManager* manager, const std::string& label);
+    // The fixtures and the group grid are the context's.
+    CGroup(const SProgrammerContext* context, CGroupManager* manager, const std::string& label);
     // Reports code 6, then destroys the members.
     ~CGroup() override;
     CGroup(const CGroup&) = delete;
@@ -106,7 +107,7 @@ private:
     bool m_modified = true;
     CGroupManager* m_manager;
     CFixtureManager* m_fixtures;
-    CDashboardGroup* m_dashboard;
+    CGridPanel* m_dashboard;
     COwningList<CGroupMember, olgNamed> m_members;
     // The members by their upper-cased labels, so that adding a list or
     // loading a large group never scans the members per label.

@@ -2,9 +2,10 @@
 
 #include "app/App.h"
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
-#include "engine/dashboard/DashboardGroup.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/programmer/GridPanel.h"
 #include "engine/programmer/Group.h"
+#include "engine/programmer/ProgrammerContext.h"
 
 #include <tinyxml.h>
 
@@ -13,8 +14,8 @@
 #include <charconv>
 #include <cstring>
 
-CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* fixtures)
-    : CEnginePart(engine, TCmdRecepient::GroupManager), m_engine(engine), m_fixtures(fixtures) {}
+CGroupManager::CGroupManager(const SProgrammerContext& context)
+    : CEnginePart(context.root, TCmdRecepient::GroupManager), m_context(&context) {}
 
 CGroupManager::~CGroupManager() {
     if (m_dashboard != nullptr) {
@@ -25,12 +26,12 @@ CGroupManager::~CGroupManager() {
 }
 
 void CGroupManager::SetManagers() {
-    m_dashboard = m_engine != nullptr ? m_engine->GetDashboardGroup() : nullptr;
+    m_dashboard = m_context->group_grid;
     if (!m_groups.empty()) {
         return;
     }
     while (m_groups.size() < static_cast<size_t>(c_max_groups)) {
-        m_groups.Add(std::make_unique<CGroup>(m_engine, this, CGroup::c_default_name));
+        m_groups.Add(std::make_unique<CGroup>(m_context, this, CGroup::c_default_name));
     }
     // Empty slots are no change of the show.
     SetModified(false);

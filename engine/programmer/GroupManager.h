@@ -8,24 +8,25 @@
 #include <unordered_set>
 #include <vector>
 
-class CDashboardGroup;
-class CEngine;
-class CFixtureManager;
 class CFixtureSub;
+class CGridPanel;
 class CGroup;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 
 // The fixed bank of group slots; the slots live as long as the manager.
 class CGroupManager : public CEnginePart, public CBaseGroupManager {
 public:
-    CGroupManager(CEngine* engine, CFixtureManager* fixtures);
+    explicit CGroupManager(const SProgrammerContext& context);
     ~CGroupManager() override;
 
     void Receive(const CCmdItem& item) override;
     // Makes the slots, once.
     void SetManagers();
     void ClearManagers();
+    // The context its groups are made with.
+    const SProgrammerContext& GetContext() const { return *m_context; }
     void Notify(unsigned code);
 
     unsigned GetCount() const { return m_groups.GetCount(); }
@@ -61,8 +62,7 @@ public:
 
 private:
     COwningList<CGroup, olgNamed> m_groups;
-    CEngine* m_engine;
-    CFixtureManager* m_fixtures;
-    CDashboardGroup* m_dashboard = nullptr;
+    const SProgrammerContext* m_context;
+    CGridPanel* m_dashboard = nullptr;
     bool m_modified = false;
 };

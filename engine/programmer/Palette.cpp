@@ -1,13 +1,13 @@
 #include "engine/programmer/Palette.h"
 
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
-#include "engine/dashboard/DashboardPalette.h"
 #include "engine/fixture/FixtureSub.h"
+#include "engine/programmer/GridPanel.h"
 #include "engine/programmer/ListCommands.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerContext.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionPalette.h"
 
@@ -16,12 +16,12 @@
 #include <algorithm>
 #include <cctype>
 
-CPalette::CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label)
-    : CEnginePart(manager, TCmdRecepient::Palette), CBasePalette(label), m_manager(manager), m_engine(engine) {}
+CPalette::CPalette(CPaletteManager* manager, const SProgrammerContext* context, const std::string& label)
+    : CEnginePart(manager, TCmdRecepient::Palette), CBasePalette(label), m_manager(manager), m_context(context) {}
 
 CPalette::~CPalette() {
-    // Asked of the engine now: at shutdown the selection may be gone already.
-    if (CSelectionPalette* selection = m_engine != nullptr ? m_engine->GetSelectionPalette() : nullptr) {
+    // Asked of the context now: at shutdown the selection may be gone already.
+    if (CSelectionPalette* selection = m_context != nullptr ? m_context->selection_palette : nullptr) {
         selection->Remove(this);
     }
     Notify(ncRelease);
@@ -129,7 +129,7 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     if (m_streams.size() >= static_cast<size_t>(c_max_stream)) {
         return nullptr;
     }
-    auto made = std::make_unique<CPaletteStream>(this, m_engine, label);
+    auto made = std::make_unique<CPaletteStream>(this, m_context, label);
     CPaletteStream* stream = made.get();
     // Position 0 appends too: a new stream never goes to the front.
     if (position >= 1 && static_cast<size_t>(position) < m_streams.size()) {
@@ -161,7 +161,7 @@ void CPalette::Remove(const CPaletteStream* stream) {
 // ---------------------------------------------------------------- recording
 
 void CPalette::Add() {
-    const CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr;
+    const CProgrammer* programmer = m_context != nullptr ? m_context->programmer : nullptr;
     if (programmer == nullptr || programmer->GetCount() == 0) {
         return;
     }
@@ -194,7 +194,7 @@ void CPalette::Set() {
 }
 
 void CPalette::Knockout() {
-    const CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr;
+    const CProgrammer* programmer = m_context != nullptr ? m_context->programmer : nullptr;
     if (programmer == nullptr || programmer->GetCount() == 0) {
         return;
     }
@@ -219,7 +219,7 @@ void CPalette::Knockout() {
 }
 
 void CPalette::Load() {
-    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+    if (CProgrammer* programmer = m_context != nullptr ? m_context->programmer : nullptr) {
         programmer->Load(this);
     }
 }
@@ -276,7 +276,7 @@ void CPalette::Notify(unsigned code) {
     item.SetIndex(index);
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
-    if (CDashboardPalette* grid = m_engine != nullptr ? m_engine->GetDashboardPalette() : nullptr) {
+    if (CGridPanel* grid = m_context != nullptr ? m_context->palette_grid : nullptr) {
         grid->UpdateBlockWithAbsoluteIndex(index);
     }
 }

@@ -10,12 +10,12 @@
 #include <vector>
 
 class CArg;
-class CEngine;
 class CFixtureSub;
 class CPaletteManager;
 class CPaletteStream;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 
 // A named set of attribute values, one stream per fixture sub.
 class CPalette : public CEnginePart, public CBasePalette {
@@ -23,7 +23,8 @@ public:
     // The label of an unused palette.
     static constexpr const char* c_default_label = "Palette";
 
-    CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label);
+    // The programmer, the palette selection and the grid are the context's.
+    CPalette(CPaletteManager* manager, const SProgrammerContext* context, const std::string& label);
     ~CPalette() override;
     CPalette(const CPalette&) = delete;
     CPalette& operator=(const CPalette&) = delete;
@@ -82,7 +83,7 @@ public:
 
 private:
     CPaletteManager* m_manager;
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     COwningList<CPaletteStream, olgNamed> m_streams;
     // The bound fixture sub of each stream, side by side: changes look up
     // their stream every cycle, and one flat list keeps that search in cache.

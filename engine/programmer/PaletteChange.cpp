@@ -1,19 +1,19 @@
 #include "engine/programmer/PaletteChange.h"
 
-#include "engine/core/Engine.h"
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerContext.h"
 
 #include <tinyxml.h>
 
-CPaletteChange::CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribute attribute)
-    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream), m_engine(engine) {}
+CPaletteChange::CPaletteChange(CPaletteStream* stream, const SProgrammerContext* context, TAttribute attribute)
+    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream), m_context(context) {}
 
 CPaletteChange::~CPaletteChange() {
     Notify(ncRelease);
     // Linked programmer values keep the last value as their own. Asked of the
-    // engine now: at shutdown the programmer may be gone already.
-    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+    // context now: at shutdown the programmer may be gone already.
+    if (CProgrammer* programmer = m_context != nullptr ? m_context->programmer : nullptr) {
         programmer->Release(this);
     }
 }

@@ -3,16 +3,17 @@
 #include "app/EnginePart.h"
 #include "engine/programmer/BaseChange.h"
 
-class CEngine;
 class CPaletteStream;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 
 // One attribute value of a palette stream. Programmer changes may link to it
 // and follow its value live.
 class CPaletteChange : public CEnginePart, public CBaseChange {
 public:
-    CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribute attribute);
+    // The programmer is the context's.
+    CPaletteChange(CPaletteStream* stream, const SProgrammerContext* context, TAttribute attribute);
     ~CPaletteChange() override;
     CPaletteChange(const CPaletteChange&) = delete;
     CPaletteChange& operator=(const CPaletteChange&) = delete;
@@ -40,6 +41,6 @@ public:
 
 private:
     CPaletteStream* m_stream;
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     bool m_modified = false;
 };

@@ -2,8 +2,9 @@
 
 #include "app/App.h"
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/programmer/Palette.h"
+#include "engine/programmer/ProgrammerContext.h"
 
 #include <tinyxml.h>
 
@@ -12,8 +13,8 @@
 #include <charconv>
 #include <cstring>
 
-CPaletteManager::CPaletteManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::PaletteManager), m_engine(engine) {}
+CPaletteManager::CPaletteManager(const SProgrammerContext& context)
+    : CEnginePart(context.root, TCmdRecepient::PaletteManager), m_context(&context) {}
 
 CPaletteManager::~CPaletteManager() {
     ClearManagers();
@@ -25,7 +26,7 @@ void CPaletteManager::SetManagers() {
     }
     m_palettes.reserve(c_max_items);
     for (int i = 0; i < c_max_items; ++i) {
-        m_palettes.Add(std::make_unique<CPalette>(this, m_engine, CPalette::c_default_label));
+        m_palettes.Add(std::make_unique<CPalette>(this, m_context, CPalette::c_default_label));
     }
     Notify(ncList);
 }

@@ -7,18 +7,18 @@
 #include <unordered_set>
 #include <vector>
 
-class CEngine;
 class CFixtureSub;
 class CPalette;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 
 // The fixed bank of palettes: filled once, then only emptied and relabelled.
 class CPaletteManager : public CEnginePart {
 public:
     static constexpr int c_max_items = 256;
 
-    explicit CPaletteManager(CEngine* engine);
+    explicit CPaletteManager(const SProgrammerContext& context);
     ~CPaletteManager() override;
     CPaletteManager(const CPaletteManager&) = delete;
     CPaletteManager& operator=(const CPaletteManager&) = delete;
@@ -52,7 +52,7 @@ public:
     void Notify(unsigned code);
 
 private:
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     COwningList<CPalette, olgNamed> m_palettes;
     bool m_modified = false;
 };

@@ -1,21 +1,21 @@
 #include "engine/programmer/PaletteStream.h"
 
-#include "engine/core/Engine.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerContext.h"
 #include "engine/programmer/ProgrammerStream.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 
-CPaletteStream::CPaletteStream(CPalette* palette, CEngine* engine, const std::string& label)
-    : CEnginePart(palette, TCmdRecepient::PaletteStream), m_engine(engine), m_palette(palette) {
-    if (m_engine != nullptr) {
-        m_fixtures = m_engine->GetFixtureManager();
+CPaletteStream::CPaletteStream(CPalette* palette, const SProgrammerContext* context, const std::string& label)
+    : CEnginePart(palette, TCmdRecepient::PaletteStream), m_context(context), m_palette(palette) {
+    if (m_context != nullptr) {
+        m_fixtures = m_context->fixtures;
     }
     if (!label.empty()) {
         SetLabel(label, true);
@@ -126,7 +126,7 @@ CPaletteChange* CPaletteStream::Add(bool quiet) {
     if (m_changes.size() >= static_cast<size_t>(c_max_item)) {
         return nullptr;
     }
-    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_engine, atParked));
+    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_context, atParked));
     m_modified = true;
     if (!quiet) {
         Notify(ncList);
@@ -138,7 +138,7 @@ CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
     if (CPaletteChange* change = GetItemByAttribute(attribute)) {
         return change;
     }
-    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_engine, attribute));
+    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_context, attribute));
     if (!quiet) {
         Notify(ncList);
         m_modified = true;

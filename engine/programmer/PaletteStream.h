@@ -9,7 +9,6 @@
 #include <vector>
 
 class CArg;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class CPalette;
@@ -17,6 +16,7 @@ class CPaletteChange;
 class CProgrammerStream;
 class TiXmlElement;
 class TiXmlNode;
+struct SProgrammerContext;
 
 // The values of a palette for one fixture sub, bound to it by label. The
 // stored label outlives the fixture, so the stream binds again once a fixture
@@ -25,7 +25,8 @@ class CPaletteStream : public CEnginePart, public CBasePaletteStream {
 public:
     static constexpr int c_max_item = 256;
 
-    CPaletteStream(CPalette* palette, CEngine* engine, const std::string& label);
+    // The fixtures are the context's.
+    CPaletteStream(CPalette* palette, const SProgrammerContext* context, const std::string& label);
     ~CPaletteStream() override;
     CPaletteStream(const CPaletteStream&) = delete;
     CPaletteStream& operator=(const CPaletteStream&) = delete;
@@ -81,7 +82,7 @@ public:
 private:
     void Bind(CFixtureSub* sub);
 
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     CPalette* m_palette;
     CFixtureManager* m_fixtures = nullptr;
     CFixtureSub* m_fixture_sub = nullptr;

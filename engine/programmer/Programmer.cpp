@@ -1,16 +1,7 @@
 #include "engine/programmer/Programmer.h"
 
 #include "base/AttributeDefault.h"
-#include "engine/core/Engine.h"
-#include "engine/cue/Cue.h"
-#include "engine/cue/CueChange.h"
-#include "engine/cue/CueManager.h"
-#include "engine/cue/CueStream.h"
-#include "engine/cue/CueTarget.h"
-#include "engine/cue/Cuelist.h"
-#include "engine/cue/Playback.h"
-#include "engine/cue/PlaybackManager.h"
-#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
@@ -18,9 +9,11 @@
 #include "engine/personality/PersWheel.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
-#include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerContext.h"
+#include "engine/programmer/ProgrammerCues.h"
+#include "engine/programmer/ProgrammerPanel.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
 
@@ -362,8 +355,9 @@ std::optional<CArg> Push(TProgrammerPage page, unsigned wheel, TAttribute attrib
 
 } // namespace
 
-CProgrammer::CProgrammer(CEngine* engine, CFixtureManager* fixtures, CSelectionFixture* selection)
-    : CEnginePart(engine, TCmdRecepient::Programmer), m_engine(engine), m_fixtures(fixtures), m_selection(selection) {
+CProgrammer::CProgrammer(const SProgrammerContext& context, CFixtureManager* fixtures, CSelectionFixture* selection)
+    : CEnginePart(context.root, TCmdRecepient::Programmer), m_context(&context), m_fixtures(fixtures),
+      m_selection(selection) {
     m_pages[ppBeam] = {atDimmer, atIntensityFx, atShutter,      atIris,        atFocus,
                        atZoom,   atFrost,       atStrobeLinear, atStrobePulse, atStrobeRandom};
     m_pages[ppPosition] = {atPosition, atShape, atSpeed};
@@ -388,13 +382,8 @@ CProgrammer::~CProgrammer() {
 }
 
 void CProgrammer::SetManagers() {
-    if (m_engine == nullptr) {
-        return;
-    }
-    m_playbacks = m_engine->GetPlaybackManager();
-    m_dashboard = m_engine->GetDashboardProgrammer();
-    m_cues = m_engine->GetCueManager();
-    m_palettes = m_engine->GetPaletteManager();
+    m_dashboard = m_context->programmer_panel;
+    m_cues = m_context->cues;
 }
 
 void CProgrammer::ClearManagers() {
@@ -402,9 +391,7 @@ void CProgrammer::ClearManagers() {
         DestroyAt(m_streams.size() - 1);
     }
     m_fixtures = nullptr;
-    m_playbacks = nullptr;
     m_cues = nullptr;
-    m_palettes = nullptr;
     m_selection = nullptr;
     m_dashboard = nullptr;
 }
@@ -741,108 +728,29 @@ void CProgrammer::Load(const CPalette* palette) {
 }
 
 void CProgrammer::Load(const CCue* cue) {
-    const CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
-    if (cuelist == nullptr) {
-        return;
-    }
-    for (unsigned i = 0; i < cue->GetCount(); ++i) {
-        const CCueStream* source = cue->GetItem(i);
-        const CCueTarget* target = cuelist->GetItemTarget(i);
-        CFixtureSub* sub = target != nullptr ? target->GetFixtureSub() : nullptr;
-        // A target whose fixture is not patched has nothing to hold values.
-        if (source == nullptr || sub == nullptr) {
-            continue;
-        }
-        CProgrammerStream* stream = GetOrAdd(sub);
-        for (unsigned c = 0; c < source->GetCount(); ++c) {
-            const CCueChange* change = source->GetItem(c);
-            const int index = change->GetPaletteIndex();
-            if (index == -1) {
-                stream->AddOrOverwrite(change->GetAttribute(), change->GetArgument());
-                continue;
-            }
-            const CPalette* palette =
-                m_palettes != nullptr && index >= 0 ? m_palettes->GetItem(static_cast<unsigned>(index)) : nullptr;
-            const CPaletteStream* from = palette != nullptr ? palette->GetBestItem(sub) : nullptr;
-            const CPaletteChange* link = from != nullptr ? from->GetItemByAttribute(change->GetAttribute()) : nullptr;
-            if (link != nullptr) {
-                stream->Add(link);
-            }
-        }
+    if (m_cues != nullptr) {
+        m_cues->LoadCue(*this, cue);
     }
 }
 
 void CProgrammer::Load(const CCuelist* cuelist, unsigned index) {
-    if (cuelist != nullptr) {
-        Load(cuelist->GetItemCue(index));
+    if (m_cues != nullptr) {
+        m_cues->LoadCue(*this, cuelist, index);
     }
 }
 
 bool CProgrammer::Load(CPlayback* playback) {
-    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbLoad)) {
-        return false;
-    }
-    const CCuelist* cuelist = playback->GetCuelist();
-    if (cuelist == nullptr) {
-        return false;
-    }
-    const int current = cuelist->GetCueIndex();
-    if (current >= 0 && static_cast<unsigned>(current) < cuelist->GetCountCue()) {
-        Load(cuelist, static_cast<unsigned>(current));
-    } else if (cuelist->GetCountCue() > 0) {
-        Load(cuelist, cuelist->GetCountCue() - 1);
-    }
-    m_dashboard->Clear(dpbLoad);
-    m_dashboard->Clear(dpbRecord);
-    return true;
+    return m_cues != nullptr && m_cues->LoadPlayback(*this, playback);
 }
 
 // ---------------------------------------------------------------- recording
 
 bool CProgrammer::Record(CPlayback* playback) {
-    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbRecord)) {
-        return false;
-    }
-    if (Empty()) {
-        playback->Refresh(false);
-        playback->Update(false);
-        return false;
-    }
-    if (m_cues != nullptr && m_cues->GetItem(playback->GetLabel()) == nullptr) {
-        const std::string label = m_cues->CreateUniqueLabel();
-        m_cues->AddAndStore(label);
-        playback->SetLabel(label, false);
-        m_dashboard->Clear(dpbRecord);
-        if (m_engine != nullptr) {
-            m_engine->BeepSuccess();
-        }
-    }
-    playback->Refresh(false);
-    playback->Update(false);
-    return true;
+    return m_cues != nullptr && m_cues->RecordPlayback(*this, playback);
 }
 
 bool CProgrammer::Delete(CPlayback* playback) {
-    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbKnockout)) {
-        return false;
-    }
-    CCuelist* cuelist = m_cues != nullptr ? m_cues->GetItem(playback->GetLabel()) : nullptr;
-    if (cuelist != nullptr) {
-        if (cuelist->GetCountCue() > 0) {
-            cuelist->Remove(cuelist->GetItemCue(cuelist->GetCountCue() - 1));
-        }
-        if (cuelist->GetCountCue() == 0) {
-            m_cues->Remove(cuelist);
-            playback->Clear();
-        }
-    } else {
-        playback->SetLabel(std::string(), false);
-    }
-    m_dashboard->Clear(dpbKnockout);
-    if (m_engine != nullptr) {
-        m_engine->BeepNegative();
-    }
-    return true;
+    return m_cues != nullptr && m_cues->DeletePlayback(playback);
 }
 
 // ---------------------------------------------------------------- clearing

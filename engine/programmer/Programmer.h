@@ -13,24 +13,22 @@
 class CArg;
 class CCue;
 class CCuelist;
-class CCueManager;
-class CDashboardProgrammer;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class CPalette;
 class CPaletteChange;
-class CPaletteManager;
 class CPlayback;
-class CPlaybackManager;
+class CProgrammerCues;
+class CProgrammerPanel;
 class CProgrammerStream;
 class CSelectionFixture;
+struct SProgrammerContext;
 
 // What the operator sets by hand: one stream per fixture sub touched. Its
 // values win in the pipes over every playback, except in blind mode.
 class CProgrammer : public CEnginePart {
 public:
-    CProgrammer(CEngine* engine, CFixtureManager* fixtures, CSelectionFixture* selection);
+    CProgrammer(const SProgrammerContext& context, CFixtureManager* fixtures, CSelectionFixture* selection);
     // Reports its removal, then destroys the streams from the last.
     ~CProgrammer() override;
     CProgrammer(const CProgrammer&) = delete;
@@ -94,7 +92,9 @@ public:
     // Links the selected subs to the palette's values.
     void Load(const CPalette* palette);
     // The cue's values and palette links overwrite those of the same sub and
-    // attribute; references that no longer resolve are skipped.
+    // attribute; references that no longer resolve are skipped. This and the
+    // calls on cues and playbacks below are the cue manager's work, through
+    // the context.
     void Load(const CCue* cue);
     void Load(const CCuelist* cuelist, unsigned index);
     // Only while the dashboard's Load button is on: the cuelist's current
@@ -153,11 +153,9 @@ private:
     void Map(CProgrammerStream* stream);
     void Unmap(const CProgrammerStream* stream, const CFixtureSub* sub);
 
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     CFixtureManager* m_fixtures;
-    CPlaybackManager* m_playbacks = nullptr;
-    CCueManager* m_cues = nullptr;
-    CPaletteManager* m_palettes = nullptr;
+    CProgrammerCues* m_cues = nullptr;
     CSelectionFixture* m_selection;
     COwningList<CProgrammerStream> m_streams;
     // The first stream of each sub, kept in step with the list so that
@@ -166,5 +164,5 @@ private:
     unsigned m_shadowed = 0;
     bool m_blind = false;
     std::set<TAttribute> m_pages[ppNone + 1];
-    CDashboardProgrammer* m_dashboard = nullptr;
+    CProgrammerPanel* m_dashboard = nullptr;
 };

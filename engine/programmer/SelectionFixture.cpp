@@ -1,19 +1,20 @@
 #include "engine/programmer/SelectionFixture.h"
 
 #include "base/Hash.h"
-#include "engine/core/Engine.h"
-#include "engine/dashboard/DashboardFixture.h"
-#include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/dashboard/DashboardSelection.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/GridPanel.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
+#include "engine/programmer/ProgrammerContext.h"
+#include "engine/programmer/ProgrammerPanel.h"
 #include "engine/programmer/SelectionFixtureItem.h"
+#include "engine/programmer/SelectionPanel.h"
 
 #include <algorithm>
 #include <iterator>
@@ -27,8 +28,8 @@ bool IsCell(const CFixtureSub* sub) {
 
 } // namespace
 
-CSelectionFixture::CSelectionFixture(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::SelectionFixture), m_engine(engine) {}
+CSelectionFixture::CSelectionFixture(const SProgrammerContext& context)
+    : CEnginePart(context.root, TCmdRecepient::SelectionFixture), m_context(&context) {}
 
 CSelectionFixture::~CSelectionFixture() {
     EndGroupSelection();
@@ -38,14 +39,11 @@ CSelectionFixture::~CSelectionFixture() {
 }
 
 void CSelectionFixture::SetManagers() {
-    if (m_engine == nullptr) {
-        return;
-    }
-    m_dashboard_fixture = m_engine->GetDashboardFixture();
-    m_dashboard_programmer = m_engine->GetDashboardProgrammer();
-    m_dashboard_selection = m_engine->GetDashboardSelection();
-    m_fixtures = m_engine->GetFixtureManager();
-    m_groups = m_engine->GetGroupManager();
+    m_dashboard_fixture = m_context->fixture_grid;
+    m_dashboard_programmer = m_context->programmer_panel;
+    m_dashboard_selection = m_context->selection_panel;
+    m_fixtures = m_context->fixtures;
+    m_groups = m_context->groups;
 }
 
 void CSelectionFixture::ClearManagers() {

@@ -9,16 +9,16 @@
 #include <unordered_set>
 #include <vector>
 
-class CDashboardFixture;
-class CDashboardProgrammer;
-class CDashboardSelection;
-class CEngine;
 class CFixture;
 class CFixtureManager;
 class CFixtureSub;
+class CGridPanel;
 class CGroup;
 class CGroupManager;
+class CProgrammerPanel;
 class CSelectionFixtureItem;
+class CSelectionPanel;
+struct SProgrammerContext;
 
 // The engine's one set of selected fixture subs: first the subs selected
 // directly, in the order of selection, then the members of every selected
@@ -28,7 +28,7 @@ public:
     // The most direct items that adding accepts.
     static constexpr unsigned c_max_items = 3500;
 
-    explicit CSelectionFixture(CEngine* engine);
+    explicit CSelectionFixture(const SProgrammerContext& context);
     ~CSelectionFixture() override;
     CSelectionFixture(const CSelectionFixture&) = delete;
     CSelectionFixture& operator=(const CSelectionFixture&) = delete;
@@ -122,7 +122,7 @@ private:
     void Step(bool forward);
     void StepFixture(bool forward);
 
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
     CFixtureManager* m_fixtures = nullptr;
     CGroupManager* m_groups = nullptr;
     TItems m_direct;
@@ -137,7 +137,7 @@ private:
     bool m_highlight_lit = false;
     bool m_wiggle = false;
     bool m_new_selection = false;
-    CDashboardFixture* m_dashboard_fixture = nullptr;
-    CDashboardProgrammer* m_dashboard_programmer = nullptr;
-    CDashboardSelection* m_dashboard_selection = nullptr;
+    CGridPanel* m_dashboard_fixture = nullptr;
+    CProgrammerPanel* m_dashboard_programmer = nullptr;
+    CSelectionPanel* m_dashboard_selection = nullptr;
 };

@@ -2,18 +2,18 @@
 
 #include "engine/programmer/SelectionSlots.h"
 
-class CEngine;
 class CGroup;
 class CGroupManager;
+struct SProgrammerContext;
 
 // The groups the operator works on.
 class CSelectionGroup : public CSelectionSlots<CGroup, CGroupManager> {
 public:
-    explicit CSelectionGroup(CEngine* engine);
+    explicit CSelectionGroup(const SProgrammerContext& context);
     ~CSelectionGroup() override;
 
     void SetManagers();
 
 private:
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
 };

@@ -2,18 +2,18 @@
 
 #include "engine/programmer/SelectionSlots.h"
 
-class CEngine;
 class CPalette;
 class CPaletteManager;
+struct SProgrammerContext;
 
 // The palettes the operator works on.
 class CSelectionPalette : public CSelectionSlots<CPalette, CPaletteManager> {
 public:
-    explicit CSelectionPalette(CEngine* engine);
+    explicit CSelectionPalette(const SProgrammerContext& context);
     ~CSelectionPalette() override;
 
     void SetManagers();
 
 private:
-    CEngine* m_engine;
+    const SProgrammerContext* m_context;
 };

@@ -208,7 +208,7 @@ TEST_F(CueManagerTest, ClearReportsBeforeAndAfterDeleting) {
 
 TEST_F(CueManagerTest, DestructionReportsInItsOrder) {
     {
-        CCueManager own(m_engine.get(), nullptr, nullptr, nullptr, m_engine->GetOptions());
+        CCueManager own(Manager().GetContext());
         own.Add("X", -1, true);
         own.SetModified(false);
         Reports();

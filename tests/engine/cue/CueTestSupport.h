@@ -53,8 +53,9 @@ protected:
         return fixture;
     }
     CCuelist* AddCuelist(const std::string& label = "List") {
-        m_lists.push_back(std::make_unique<CCuelist>(m_engine.get(), m_engine->GetCueManager(), &Fixtures(),
-                                                     m_engine->GetOptions(), label, TCmdRecepient::CueList));
+        m_lists.push_back(std::make_unique<CCuelist>(&m_engine->GetCueManager()->GetContext(),
+                                                     m_engine->GetCueManager(), &Fixtures(), m_engine->GetOptions(),
+                                                     label, TCmdRecepient::CueList));
         return m_lists.back().get();
     }
     // A change of the cue for the fixture's target, made as needed.

@@ -334,7 +334,8 @@ TEST_F(Cuelists, RoundTripsThroughAFile) {
     EXPECT_STREQ(root->Attribute("repeat"), "Bounce");
     EXPECT_STREQ(root->Attribute("precedence"), "HTP");
 
-    CCuelist read(m_engine.get(), nullptr, &Fixtures(), m_engine->GetOptions(), "Show <1>", TCmdRecepient::CueList);
+    CCuelist read(&m_engine->GetCueManager()->GetContext(), nullptr, &Fixtures(), m_engine->GetOptions(), "Show <1>",
+                  TCmdRecepient::CueList);
     read.Load(document.RootElement());
     EXPECT_EQ(read.GetLabel(), "Show <1>");
     EXPECT_EQ(read.GetRepeat(), rpBounce);

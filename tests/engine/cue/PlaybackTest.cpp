@@ -386,7 +386,7 @@ TEST_F(Playback, ClearCommandEmptiesTheSettingsTheOperatorMade) {
 }
 
 TEST_F(Playback, NotificationsOfAPlaybackOutsideABankStayLocal) {
-    CPlayback loose(Manager().GetItem(ptFader, 0), &m_engine, ptFader, TCmdRecepient::PlaybackFader);
+    CPlayback loose(Manager().GetItem(ptFader, 0), &Manager().GetContext(), ptFader, TCmdRecepient::PlaybackFader);
     loose.SetIntensity(0.5f);
     EXPECT_TRUE(Reports().empty());
     // The event is raised regardless, with an unknown slot.
@@ -608,7 +608,7 @@ TEST_F(PlaybackCuelist, ADeletedCuelistLeavesItsPlaybacksAGlobalOneKeepsTheLabel
     CCuelist* list = List("Gone");
     Fader(0).Assign(list);
     Button(0).Assign(list);
-    CPlayback global(Manager().GetItem(ptButton, 0), m_engine.get(), ptGlobal, TCmdRecepient::PlaybackGlobal);
+    CPlayback global(Manager().GetItem(ptButton, 0), &Manager().GetContext(), ptGlobal, TCmdRecepient::PlaybackGlobal);
     global.SetLabel("Gone", true);
     global.Refresh(true);
     ASSERT_EQ(global.GetCuelist(), list);

@@ -329,7 +329,7 @@ TEST_F(GroupTest, AManagerReportsItsEndToTheDashboardUntilUnwired) {
     // redraws all its blocks, as it does on the manager's report.
     Filled(7, {"x"});
     {
-        CGroupManager extra(m_engine.get(), &Fixtures());
+        CGroupManager extra(m_engine->GetGroupManager()->GetContext());
         extra.SetManagers();
         extra.SetManagers();
         EXPECT_EQ(extra.GetCount(), 256u);
@@ -342,7 +342,7 @@ TEST_F(GroupTest, AManagerReportsItsEndToTheDashboardUntilUnwired) {
     EXPECT_EQ(Codes(reports, TCmdRecepient::GroupManager), std::vector<unsigned>{6});
     EXPECT_EQ(Codes(reports, TCmdRecepient::DashboardGroup), std::vector<unsigned>{ncGridActiveBase + 7});
 
-    CGroupManager unwired(m_engine.get(), &Fixtures());
+    CGroupManager unwired(m_engine->GetGroupManager()->GetContext());
     unwired.SetManagers();
     unwired.GetItem(3u)->SetLabel("c");
     unwired.GetItem(3u)->Add("a", -1, false);
