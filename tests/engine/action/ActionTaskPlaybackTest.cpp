@@ -2,8 +2,8 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/Actionlist.h"
+#include "engine/core/PlaybackTestSupport.h"
 #include "engine/cue/Cuelist.h"
-#include "engine/cue/PlaybackTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/Actionlist.h"
-#include "engine/cue/PlaybackTestSupport.h"
+#include "engine/core/PlaybackTestSupport.h"
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/matrix/PatternPage.h"

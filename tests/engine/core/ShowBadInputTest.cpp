@@ -3,6 +3,7 @@
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
 #include "engine/core/FileManager.h"
+#include "engine/core/PaletteTestSupport.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
@@ -10,7 +11,6 @@
 #include "engine/matrix/PatternManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
-#include "engine/programmer/PaletteTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
+#include "engine/core/PaletteTestSupport.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
@@ -17,7 +18,6 @@
 #include "engine/matrix/PatternManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
-#include "engine/programmer/PaletteTestSupport.h"
 
 #include <gtest/gtest.h>
 

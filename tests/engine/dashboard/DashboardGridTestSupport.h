@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/ProgrammerTestSupport.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionPlayback.h"
@@ -11,7 +12,6 @@
 #include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
-#include "engine/programmer/ProgrammerTestSupport.h"
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/programmer/SelectionPalette.h"
 

@@ -2,10 +2,10 @@
 // of movers: the test carries both queues by hand, so that every request,
 // reply and report travels as in the application.
 
+#include "engine/core/ProgrammerTestSupport.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
-#include "engine/programmer/ProgrammerTestSupport.h"
 #include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"

@@ -6,7 +6,7 @@
 
 #include "gui/screens/ScreenTestSupport.h"
 
-#include "engine/programmer/ProgrammerTestSupport.h"
+#include "engine/core/ProgrammerTestSupport.h"
 #include "gui/screens/tiles/Block.h"
 #include "gui/screens/tiles/BlockAttribute.h"
 #include "gui/screens/tiles/BlockFixture.h"

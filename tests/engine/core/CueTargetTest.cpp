@@ -1,5 +1,5 @@
 #include "engine/EngineTestEnvironment.h"
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/fixture/UnitIntensity.h"
 
 #include <tinyxml.h>

@@ -1,6 +1,6 @@
 #include "engine/programmer/PaletteManager.h"
 
-#include "engine/programmer/PaletteTestSupport.h"
+#include "engine/core/PaletteTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using Attrs = std::vector<TAttribute>;
 
-CCmdItem Item(TCmdRecepient recipient, TCmdCommand command, int palette = -1, int stream = -1, int change = -1) {
+CCmdItem PaletteItem(TCmdRecepient recipient, TCmdCommand command, int palette = -1, int stream = -1, int change = -1) {
     CCmdItem item(recipient, command);
     item.SetIndex(palette);
     item.SetIndexSub(stream);
@@ -32,13 +32,14 @@ TEST_F(PaletteTest, EveryLevelAnswersItsGetCommands) {
         CCmdItem item;
         CArg expected;
     } const cases[] = {
-        {Item(TCmdRecepient::PaletteManager, TCmdCommand::GetCount), CArg(256u)},
-        {Item(TCmdRecepient::Palette, TCmdCommand::GetCount, 2), CArg(2u)},
-        {Item(TCmdRecepient::Palette, TCmdCommand::GetLabel, 2), CArg("Look")},
-        {Item(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 2, 0), CArg(2u)},
-        {Item(TCmdRecepient::PaletteStream, TCmdCommand::GetLabel, 2, 1), CArg("B")},
-        {Item(TCmdRecepient::PaletteChange, TCmdCommand::GetAttribute, 2, 0, 1), CArg(static_cast<unsigned>(atZoom))},
-        {Item(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 2, 0, 1), CArg(0.75f)},
+        {PaletteItem(TCmdRecepient::PaletteManager, TCmdCommand::GetCount), CArg(256u)},
+        {PaletteItem(TCmdRecepient::Palette, TCmdCommand::GetCount, 2), CArg(2u)},
+        {PaletteItem(TCmdRecepient::Palette, TCmdCommand::GetLabel, 2), CArg("Look")},
+        {PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 2, 0), CArg(2u)},
+        {PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::GetLabel, 2, 1), CArg("B")},
+        {PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::GetAttribute, 2, 0, 1),
+         CArg(static_cast<unsigned>(atZoom))},
+        {PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 2, 0, 1), CArg(0.75f)},
     };
     for (const SCase& c : cases) {
         const std::vector<CCmdItem> replies = Command(c.item);
@@ -52,13 +53,13 @@ TEST_F(PaletteTest, EveryLevelAnswersItsGetCommands) {
 TEST_F(PaletteTest, CommandsOutOfRangeAreDroppedWithoutAReply) {
     Stream(0, "A", {atDimmer});
     const CCmdItem cases[] = {
-        Item(TCmdRecepient::Palette, TCmdCommand::GetCount, 256),
-        Item(TCmdRecepient::Palette, TCmdCommand::GetCount, -1),
-        Item(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 0, 1),
-        Item(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 0, -1),
-        Item(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 0, 1),
-        Item(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 5, 0),
-        Item(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 0, -3),
+        PaletteItem(TCmdRecepient::Palette, TCmdCommand::GetCount, 256),
+        PaletteItem(TCmdRecepient::Palette, TCmdCommand::GetCount, -1),
+        PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 0, 1),
+        PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::GetCount, 0, -1),
+        PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 0, 1),
+        PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 5, 0),
+        PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::GetArgument, 0, 0, -3),
     };
     for (const CCmdItem& item : cases) {
         EXPECT_TRUE(Command(item).empty()) << item.Marshal();
@@ -70,7 +71,7 @@ TEST_F(PaletteTest, PaletteCommandsEditItsStreams) {
     for (const char* label : {"Front", "Back", "Side"}) {
         palette.Add(label, -1, true);
     }
-    CCmdItem add = Item(TCmdRecepient::Palette, TCmdCommand::Add, 1, 1);
+    CCmdItem add = PaletteItem(TCmdRecepient::Palette, TCmdCommand::Add, 1, 1);
     add.SetArgument1(CArg("Middle"));
     Command(add);
     EXPECT_EQ(palette.GetItem(1u)->GetLabel(), "Middle");
@@ -82,14 +83,14 @@ TEST_F(PaletteTest, PaletteCommandsEditItsStreams) {
         {CArg("bACK"), 3}, {CArg(7u), 3}, {CArg(0.0f), 3}, {CArg(0u), 2}, {CArg("nowhere"), 2},
     };
     for (const SCase& c : removes) {
-        CCmdItem remove = Item(TCmdRecepient::Palette, TCmdCommand::Remove, 1);
+        CCmdItem remove = PaletteItem(TCmdRecepient::Palette, TCmdCommand::Remove, 1);
         remove.SetArgument1(c.argument);
         Command(remove);
         EXPECT_EQ(palette.GetCount(), c.count) << c.argument.SaveToString();
     }
     EXPECT_EQ(palette.GetItem(0u)->GetLabel(), "Middle");
 
-    CCmdItem attribute = Item(TCmdRecepient::Palette, TCmdCommand::AddAttribute, 1);
+    CCmdItem attribute = PaletteItem(TCmdRecepient::Palette, TCmdCommand::AddAttribute, 1);
     attribute.SetArgument1(CArg(static_cast<unsigned>(atIris)));
     Command(attribute);
     EXPECT_NE(palette.GetItem(0u)->GetItemByAttribute(atIris), nullptr);
@@ -98,19 +99,19 @@ TEST_F(PaletteTest, PaletteCommandsEditItsStreams) {
     Command(attribute);
     EXPECT_EQ(palette.GetItem(1u)->GetCount(), 0u);
 
-    CCmdItem label = Item(TCmdRecepient::Palette, TCmdCommand::SetLabel, 1);
+    CCmdItem label = PaletteItem(TCmdRecepient::Palette, TCmdCommand::SetLabel, 1);
     label.SetArgument1(CArg("Sunset"));
     Command(label);
     EXPECT_EQ(palette.GetLabel(), "Sunset");
-    Command(Item(TCmdRecepient::Palette, TCmdCommand::Clear, 1));
+    Command(PaletteItem(TCmdRecepient::Palette, TCmdCommand::Clear, 1));
     EXPECT_EQ(palette.GetCount(), 0u);
-    Command(Item(TCmdRecepient::PaletteManager, TCmdCommand::New));
+    Command(PaletteItem(TCmdRecepient::PaletteManager, TCmdCommand::New));
     EXPECT_TRUE(palette.Empty());
 }
 
 TEST_F(PaletteTest, StreamAndChangeCommandsEditTheirValues) {
     CPaletteStream* stream = Slot(0).Add("A", -1, true);
-    CCmdItem add = Item(TCmdRecepient::PaletteStream, TCmdCommand::Add, 0, 0);
+    CCmdItem add = PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::Add, 0, 0);
     add.SetArgument1(CArg(static_cast<unsigned>(atColourRgb)));
     add.SetArgument2(CArg(CColour16(0.10f, 0.20f, 0.30f)));
     Command(add);
@@ -121,12 +122,12 @@ TEST_F(PaletteTest, StreamAndChangeCommandsEditTheirValues) {
     ASSERT_EQ(stream->GetCount(), 1u);
     EXPECT_TRUE(stream->GetItem(0u)->GetArgument().GetColour() == CColour16(0.40f, 0.50f, 0.60f));
 
-    CCmdItem set = Item(TCmdRecepient::PaletteChange, TCmdCommand::ccSetArgument, 0, 0, 0);
+    CCmdItem set = PaletteItem(TCmdRecepient::PaletteChange, TCmdCommand::ccSetArgument, 0, 0, 0);
     set.SetArgument1(CArg(CColour16(0.7f, 0.8f, 0.9f)));
     Command(set);
     EXPECT_TRUE(stream->GetItem(0u)->GetArgument().GetColour() == CColour16(0.7f, 0.8f, 0.9f));
 
-    CCmdItem remove = Item(TCmdRecepient::PaletteStream, TCmdCommand::Remove, 0, 0);
+    CCmdItem remove = PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::Remove, 0, 0);
     remove.SetArgument1(CArg("0"));
     Command(remove);
     EXPECT_EQ(stream->GetCount(), 1u);
@@ -140,7 +141,8 @@ TEST_F(PaletteTest, StreamLabelCommandAnswersTheStoredLabelWhileSavingUsesTheFix
     dim->SetLabel("Front", true);
     CPaletteStream* stream = Stream(0, "Front", {atDimmer});
     dim->SetLabel("Renamed", true);
-    const std::vector<CCmdItem> replies = Command(Item(TCmdRecepient::PaletteStream, TCmdCommand::GetLabel, 0, 0));
+    const std::vector<CCmdItem> replies =
+        Command(PaletteItem(TCmdRecepient::PaletteStream, TCmdCommand::GetLabel, 0, 0));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1().GetString(), "Front");
     TiXmlElement element("stream");
@@ -258,7 +260,7 @@ TEST_F(PaletteFile, AClearedPaletteIsSavedAsCleared) {
     Stream(1, "A", {atDimmer});
     RoundTrip();
     // Cleared by command after the save: the show needs saving again.
-    Command(Item(TCmdRecepient::Palette, TCmdCommand::Clear, 1));
+    Command(PaletteItem(TCmdRecepient::Palette, TCmdCommand::Clear, 1));
     EXPECT_TRUE(Palettes().GetModified());
     RoundTrip();
     EXPECT_EQ(Slot(1).GetCount(), 0u);

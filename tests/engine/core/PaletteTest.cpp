@@ -1,7 +1,7 @@
 #include "engine/programmer/Palette.h"
 
+#include "engine/core/PaletteTestSupport.h"
 #include "engine/dashboard/DashboardPalette.h"
-#include "engine/programmer/PaletteTestSupport.h"
 
 #include <gtest/gtest.h>
 

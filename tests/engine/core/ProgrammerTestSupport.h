@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"

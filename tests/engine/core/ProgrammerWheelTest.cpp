@@ -1,9 +1,9 @@
 #include "engine/programmer/Programmer.h"
 
 #include "base/AttributeDefault.h"
+#include "engine/core/ProgrammerTestSupport.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
-#include "engine/programmer/ProgrammerTestSupport.h"
 
 #include <gtest/gtest.h>
 

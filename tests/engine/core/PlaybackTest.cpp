@@ -1,6 +1,6 @@
 #include "engine/cue/Playback.h"
 
-#include "engine/cue/PlaybackTestSupport.h"
+#include "engine/core/PlaybackTestSupport.h"
 #include "engine/programmer/Programmer.h"
 
 #include <functional>

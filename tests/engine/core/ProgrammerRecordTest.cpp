@@ -1,8 +1,8 @@
 #include "engine/programmer/Programmer.h"
 
+#include "engine/core/ProgrammerTestSupport.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
-#include "engine/programmer/ProgrammerTestSupport.h"
 
 #include <gtest/gtest.h>
 

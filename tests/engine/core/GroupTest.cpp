@@ -1,6 +1,6 @@
 #include "engine/programmer/Group.h"
 
-#include "engine/programmer/GroupTestSupport.h"
+#include "engine/core/GroupTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/cue/PlaybackManager.h"
 
 #include "engine/EngineTestEnvironment.h"
-#include "engine/cue/PlaybackTestSupport.h"
+#include "engine/core/PlaybackTestSupport.h"
 
 #include <cmath>
 #include <limits>

@@ -6,6 +6,7 @@
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
+#include "engine/core/SelectionTestSupport.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/SelectionLayer.h"
@@ -15,7 +16,6 @@
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/programmer/SelectionPalette.h"
-#include "engine/programmer/SelectionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Members, TemplateSelectionTest, testing::ValuesIn(c_mem
                          [](const testing::TestParamInfo<SMember>& info) { return std::string(info.param.name); });
 
 // Stepping and All over the member's container (layers have none).
-struct SStepCase {
+struct SSelectionStepCase {
     const char* name;
     std::vector<int> before;
     TCmdCommand command;
@@ -323,7 +323,7 @@ struct SStepCase {
     TOut out;
 };
 
-const SStepCase c_step_cases[] = {
+const SSelectionStepCase c_step_cases[] = {
     {"next from none", {}, TCmdCommand::Next, {0}, {"count 1"}},
     {"previous from none", {}, TCmdCommand::Previous, {2}, {"count 1"}},
     {"next steps", {1}, TCmdCommand::Next, {2}, {"count 1"}},
@@ -337,7 +337,7 @@ const SStepCase c_step_cases[] = {
 class StepSelectionTest : public TemplateSelectionTest {};
 
 TEST_P(StepSelectionTest, StepTable) {
-    for (const SStepCase& c : c_step_cases) {
+    for (const SSelectionStepCase& c : c_step_cases) {
         SCOPED_TRACE(c.name);
         Select(c.before);
         EXPECT_EQ(Send({}, c.command), c.out);

@@ -5,7 +5,7 @@
 #include "engine/EngineTestEnvironment.h"
 #include "engine/action/Action.h"
 #include "engine/common/Options.h"
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/CueTestSupport.h"
 #include "engine/core/Engine.h"
-#include "engine/cue/CueTestSupport.h"
 
 #include <initializer_list>
 #include <string>

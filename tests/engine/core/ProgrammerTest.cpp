@@ -1,6 +1,6 @@
 #include "engine/programmer/Programmer.h"
 
-#include "engine/programmer/ProgrammerTestSupport.h"
+#include "engine/core/ProgrammerTestSupport.h"
 
 #include <gtest/gtest.h>
 

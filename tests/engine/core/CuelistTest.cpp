@@ -4,7 +4,7 @@
 #include "app/Logger.h"
 #include "base/AttributeDefault.h"
 #include "engine/common/Options.h"
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCue.h"
 #include "engine/cue/SelectionCuelist.h"

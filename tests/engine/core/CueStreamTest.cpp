@@ -1,4 +1,4 @@
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 
 #include <tinyxml.h>
 

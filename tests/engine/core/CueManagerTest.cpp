@@ -1,6 +1,6 @@
 #include "engine/cue/CueManager.h"
 #include "engine/common/Options.h"
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/programmer/SelectionFixture.h"
 

@@ -1,10 +1,10 @@
 #include "engine/cue/SelectionCue.h"
+#include "engine/core/SelectionTestSupport.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/cue/SelectionPlayback.h"
-#include "engine/programmer/SelectionTestSupport.h"
 
 #include <gtest/gtest.h>
 

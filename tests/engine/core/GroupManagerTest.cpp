@@ -1,7 +1,7 @@
 #include "engine/programmer/GroupManager.h"
 
 #include "TestSupport.h"
-#include "engine/programmer/GroupTestSupport.h"
+#include "engine/core/GroupTestSupport.h"
 
 #include <gtest/gtest.h>
 

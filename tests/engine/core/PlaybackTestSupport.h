@@ -115,8 +115,8 @@ protected:
     size_t m_events_seen = 0;
 };
 
+#include "engine/core/CueTestSupport.h"
 #include "engine/core/Schedular.h"
-#include "engine/cue/CueTestSupport.h"
 
 // A wash light on channel 1 of universe 0, cuelists in the engine's cue
 // manager, and the playbacks of a new show.

@@ -1,4 +1,4 @@
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"

@@ -1,8 +1,8 @@
 #include "engine/programmer/Palette.h"
 
-#include "engine/cue/CueTestSupport.h"
+#include "engine/core/CueTestSupport.h"
+#include "engine/core/PaletteTestSupport.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/programmer/PaletteTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include <gtest/gtest.h>
