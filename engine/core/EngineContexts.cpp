@@ -1,5 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include "engine/action/ActionManager.h"
+#include "engine/device/Dumper.h"
+
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
 
@@ -33,6 +36,26 @@ void CEngine::Fill(SMatrixContext& context) {
 
 void CEngine::Fill(SDashboardContext& context) {
     context.root = this;
+    context.events = GetActionManager();
+    context.dumper = GetDumper();
+    context.options = GetOptions();
+    context.fixtures = GetFixtureManager();
+    context.beat = GetBeatSynthesiser();
+    context.programmer = GetProgrammer();
+    context.groups = GetGroupManager();
+    context.palettes = GetPaletteManager();
+    context.selection = GetSelectionFixture();
+    context.selection_group = GetSelectionGroup();
+    context.selection_palette = GetSelectionPalette();
+    context.cues = GetCueManager();
+    context.playbacks = GetPlaybackManager();
+    context.selection_playback = GetSelectionPlayback();
+    context.selection_cuelist = GetSelectionCuelist();
+    context.selection_cue = GetSelectionCue();
+    context.programmer_dashboard = GetDashboardProgrammer();
+    context.display = GetDashboardDisplay();
+    context.fixture_grid = GetDashboardFixture();
+    context.command_line = GetCommandLine();
 }
 
 void CEngine::Fill(SInputContext& context) {
