@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/device/Dumper.h"
+#include "engine/input/AudioInManager.h"
 
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
@@ -32,6 +33,17 @@ void CEngine::Fill(SCueContext& context) {
 
 void CEngine::Fill(SMatrixContext& context) {
     context.root = this;
+    context.audio = GetAudioInManager();
+    context.matrix = GetMatrix();
+    context.patterns = GetPatternManager();
+    context.selection_layer = GetSelectionLayer();
+    context.fixtures = GetFixtureManager();
+    context.personalities = GetPersonalityManager();
+    context.gobos = GetGoboManager();
+    context.options = GetOptions();
+    context.groups = GetGroupManager();
+    context.cues = GetCueManager();
+    context.master = GetDashboardMaster();
 }
 
 void CEngine::Fill(SDashboardContext& context) {
