@@ -2,8 +2,8 @@
 
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
+#include "engine/core/DashboardTestSupport.h"
 #include "engine/dashboard/DashboardContext.h"
-#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/BeatSynthesiser.h"
 
 #include <gtest/gtest.h>

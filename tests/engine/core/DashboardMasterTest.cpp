@@ -1,8 +1,8 @@
 #include "engine/dashboard/DashboardMaster.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/DashboardTestSupport.h"
 #include "engine/dashboard/DashboardContext.h"
-#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/PatchTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardGrid.h"
 
+#include "engine/core/DashboardGridTestSupport.h"
 #include "engine/dashboard/DashboardContext.h"
-#include "engine/dashboard/DashboardGridTestSupport.h"
 
 #include <gtest/gtest.h>
 
