@@ -1,6 +1,7 @@
 #include "AllocationCount.h"
 #include "base/OrvelImage.h"
 #include "base/Tvar.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternData.h"
 #include "engine/matrix/PatternManager.h"
@@ -54,7 +55,8 @@ COrvelImage PatternBenchPicture() {
 // brings to the square's size).
 template <class TStep> void PatternBenchStep(benchmark::State& state, TStep step) {
     COrvelImage::i_fail_allocation = PatternBenchCountImage;
-    CPatternManager manager(nullptr);
+    const SMatrixContext context;
+    CPatternManager manager(context);
     const CPattern& pattern = *manager.Add(-1, true, false)->Add(patUnknown, true);
     CPatternData data;
     data.colour = CColour8(255, 128, 0, 255);
@@ -140,7 +142,8 @@ void BM_PatternLoadTenThousandPages(benchmark::State& state) {
     text += "</patterns>";
     TiXmlDocument document;
     document.Parse(text.c_str());
-    CPatternManager manager(nullptr);
+    const SMatrixContext context;
+    CPatternManager manager(context);
     for (auto _ : state) {
         manager.Load(document.FirstChildElement("patterns"));
         benchmark::DoNotOptimize(manager.GetCount());

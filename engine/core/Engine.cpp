@@ -212,12 +212,16 @@ struct SEnginePartTable {
             Part<&E::m_DashboardPalette>(O::DashboardPalette),
             Part<&E::m_DashboardProgrammer>(O::DashboardProgrammer),
             Part<&E::m_DashboardDisplay>(O::DashboardDisplay),
-            Part<&E::m_DashboardBankFader>(
-                O::DashboardBankFader,
-                [](E& e) { e.m_DashboardBankFader = std::make_unique<CDashboardBank>(&e, ptFader); }),
-            Part<&E::m_DashboardBankButton>(
-                O::DashboardBankButton,
-                [](E& e) { e.m_DashboardBankButton = std::make_unique<CDashboardBank>(&e, ptButton); }),
+            Part<&E::m_DashboardBankFader>(O::DashboardBankFader,
+                                           [](E& e) {
+                                               e.m_DashboardBankFader = std::make_unique<CDashboardBank>(
+                                                   std::get<SDashboardContext>(e.m_contexts), ptFader);
+                                           }),
+            Part<&E::m_DashboardBankButton>(O::DashboardBankButton,
+                                            [](E& e) {
+                                                e.m_DashboardBankButton = std::make_unique<CDashboardBank>(
+                                                    std::get<SDashboardContext>(e.m_contexts), ptButton);
+                                            }),
             Part<&E::m_DashboardCommand>(O::DashboardCommand),
             Part<&E::m_DashboardPlaybackButtonGrid>(O::DashboardPlaybackButtonGrid),
             Part<&E::m_DashboardPlaybackFaderGrid>(O::DashboardPlaybackFaderGrid),

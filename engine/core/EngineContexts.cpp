@@ -8,6 +8,8 @@
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/dashboard/DashboardSelection.h"
+#include "engine/device/Dumper.h"
+#include "engine/input/AudioInManager.h"
 
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
@@ -64,10 +66,41 @@ void CEngine::Fill(SCueContext& context) {
 
 void CEngine::Fill(SMatrixContext& context) {
     context.root = this;
+    context.audio = GetAudioInManager();
+    context.matrix = GetMatrix();
+    context.patterns = GetPatternManager();
+    context.selection_layer = GetSelectionLayer();
+    context.fixtures = GetFixtureManager();
+    context.personalities = GetPersonalityManager();
+    context.gobos = GetGoboManager();
+    context.options = GetOptions();
+    context.groups = GetGroupManager();
+    context.cues = GetCueManager();
+    context.master = GetDashboardMaster();
 }
 
 void CEngine::Fill(SDashboardContext& context) {
     context.root = this;
+    context.events = GetActionManager();
+    context.dumper = GetDumper();
+    context.options = GetOptions();
+    context.fixtures = GetFixtureManager();
+    context.beat = GetBeatSynthesiser();
+    context.programmer = GetProgrammer();
+    context.groups = GetGroupManager();
+    context.palettes = GetPaletteManager();
+    context.selection = GetSelectionFixture();
+    context.selection_group = GetSelectionGroup();
+    context.selection_palette = GetSelectionPalette();
+    context.cues = GetCueManager();
+    context.playbacks = GetPlaybackManager();
+    context.selection_playback = GetSelectionPlayback();
+    context.selection_cuelist = GetSelectionCuelist();
+    context.selection_cue = GetSelectionCue();
+    context.programmer_dashboard = GetDashboardProgrammer();
+    context.display = GetDashboardDisplay();
+    context.fixture_grid = GetDashboardFixture();
+    context.command_line = GetCommandLine();
 }
 
 void CEngine::Fill(SInputContext& context) {

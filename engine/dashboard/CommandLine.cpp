@@ -2,13 +2,14 @@
 
 #include "app/App.h"
 #include "base/Attribute.h"
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/device/Dumper.h"
+#include "engine/dashboard/DumpStarter.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/programmer/GroupManager.h"
@@ -237,7 +238,8 @@ unsigned CommandLineSlot(int32_t value) {
 
 } // namespace
 
-CCommandLine::CCommandLine(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CommandLine), m_engine(engine) {
+CCommandLine::CCommandLine(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::CommandLine), m_context(&context) {
     Feed(CApp::ApplicationToString() + " v" + CommandLineVersionText());
 }
 
@@ -270,22 +272,22 @@ void CCommandLine::Receive(const CCmdItem& item) {
 }
 
 void CCommandLine::SetManagers() {
-    m_selection = m_engine->GetSelectionFixture();
-    m_programmer = m_engine->GetProgrammer();
-    m_fixtures = m_engine->GetFixtureManager();
-    m_actions = m_engine->GetActionManager();
-    m_playbacks = m_engine->GetPlaybackManager();
-    m_groups = m_engine->GetGroupManager();
-    m_palettes = m_engine->GetPaletteManager();
-    m_dumper = m_engine->GetDumper();
-    m_dashboard = m_engine->GetDashboardProgrammer();
+    m_selection = m_context->selection;
+    m_programmer = m_context->programmer;
+    m_fixtures = m_context->fixtures;
+    m_events = m_context->events;
+    m_playbacks = m_context->playbacks;
+    m_groups = m_context->groups;
+    m_palettes = m_context->palettes;
+    m_dumper = m_context->dumper;
+    m_dashboard = m_context->programmer_dashboard;
 }
 
 void CCommandLine::ClearManagers() {
     m_selection = nullptr;
     m_programmer = nullptr;
     m_fixtures = nullptr;
-    m_actions = nullptr;
+    m_events = nullptr;
     m_playbacks = nullptr;
     m_groups = nullptr;
     m_palettes = nullptr;
@@ -359,11 +361,11 @@ void CCommandLine::Clear() {
 }
 
 void CCommandLine::TriggerActions() {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(attCommandLine, afChange);
-    m_actions->OnEvent(asDashboardCommandLine, trigger, CArg(GetItem(0)), 0);
+    m_events->OnEvent(asDashboardCommandLine, trigger, CArg(GetItem(0)), 0);
 }
 
 void CCommandLine::Interpret(const std::string& line) {
@@ -416,7 +418,7 @@ void CCommandLine::InterpretKeyword(const std::vector<CToken>& tokens, TTokenCom
         },
         [](CCommandLine& self, const std::vector<CToken>&) {
             self.PushLine("bye");
-            self.m_engine->ExitApplication();
+            self.m_context->root->ExitApplication();
         },
         [](CCommandLine& self, const std::vector<CToken>& all) { self.Dump(all); },
         [](CCommandLine& self, const std::vector<CToken>& all) { self.Swap(all); },

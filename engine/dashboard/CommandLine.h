@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-class CActionManager;
 class CDashboardProgrammer;
-class CDumper;
-class CEngine;
+class CDumpStarter;
+class CEventSink;
 class CFixtureManager;
 class CGroupManager;
 class CPaletteManager;
 class CPlaybackManager;
 class CProgrammer;
 class CSelectionFixture;
+struct SDashboardContext;
 
 // The lighting command line: a short history of lines whose input line is
 // typed into by the GUI, the keypad and the dashboards, and carried out on
@@ -29,7 +29,7 @@ public:
 
     // Types the banner into the empty history: it stays line 0, without a
     // prompt, until the first Enter.
-    explicit CCommandLine(CEngine* engine);
+    explicit CCommandLine(const SDashboardContext& context);
     ~CCommandLine() override;
     CCommandLine(const CCommandLine&) = delete;
     CCommandLine& operator=(const CCommandLine&) = delete;
@@ -83,14 +83,14 @@ private:
     void SelectByTokens(const std::vector<CToken>& tokens);
     void SelectRange(const std::vector<CToken>& tokens);
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     CSelectionFixture* m_selection = nullptr;
     CProgrammer* m_programmer = nullptr;
     CFixtureManager* m_fixtures = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     CPlaybackManager* m_playbacks = nullptr;
     CGroupManager* m_groups = nullptr;
     CPaletteManager* m_palettes = nullptr;
-    CDumper* m_dumper = nullptr;
+    CDumpStarter* m_dumper = nullptr;
     CDashboardProgrammer* m_dashboard = nullptr;
 };

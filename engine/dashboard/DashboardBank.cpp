@@ -1,13 +1,14 @@
 #include "engine/dashboard/DashboardBank.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardProgrammer.h"
@@ -29,9 +30,10 @@ const CDashboardReplies::SRow<CDashboardBank> CDashboardBank::c_bank_commands[] 
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardBank, TDashBankButton>},
 };
 
-CDashboardBank::CDashboardBank(CEngine* engine, TPlaybackType type)
-    : CEnginePart(engine, type == ptFader ? TCmdRecepient::DashboardBankFader : TCmdRecepient::DashboardBankButton),
-      CBaseDashboardBank(type), m_engine(engine) {}
+CDashboardBank::CDashboardBank(const SDashboardContext& context, TPlaybackType type)
+    : CEnginePart(context.root,
+                  type == ptFader ? TCmdRecepient::DashboardBankFader : TCmdRecepient::DashboardBankButton),
+      CBaseDashboardBank(type), m_context(&context) {}
 
 CDashboardBank::~CDashboardBank() {
     ClearManagers();
@@ -48,15 +50,15 @@ void CDashboardBank::Receive(const CCmdItem& item) {
 }
 
 void CDashboardBank::SetManagers() {
-    m_actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    m_playbacks = m_engine != nullptr ? m_engine->GetPlaybackManager() : nullptr;
-    m_programmer_dashboard = m_engine != nullptr ? m_engine->GetDashboardProgrammer() : nullptr;
-    m_display = m_engine != nullptr ? m_engine->GetDashboardDisplay() : nullptr;
-    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_events = m_context->events;
+    m_playbacks = m_context->playbacks;
+    m_programmer_dashboard = m_context->programmer_dashboard;
+    m_display = m_context->display;
+    m_options = m_context->options;
     ClearStrips();
     m_strips.reserve(CBasePlaybackBank::c_number_of_playbacks);
     for (uint32_t i = 0; i < CBasePlaybackBank::c_number_of_playbacks; ++i) {
-        m_strips.push_back(std::make_unique<CDashboardPlayback>(this, m_engine, m_type));
+        m_strips.push_back(std::make_unique<CDashboardPlayback>(this, m_context, m_type));
         m_strips.back()->SetPlayback(nullptr);
     }
     const unsigned remembered = m_options != nullptr ? m_options->GetBank(m_type) : 0;
@@ -67,7 +69,7 @@ void CDashboardBank::ClearManagers() {
     m_playbacks = nullptr;
     m_programmer_dashboard = nullptr;
     m_display = nullptr;
-    m_actions = nullptr;
+    m_events = nullptr;
     m_options = nullptr;
     ClearStrips();
 }
@@ -244,7 +246,7 @@ TActionSource CDashboardBank::GetActionSource() const {
 }
 
 void CDashboardBank::TriggerActions(TDashBankButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     TActionTriggerType type = attTypeUnknown;
@@ -254,17 +256,17 @@ void CDashboardBank::TriggerActions(TDashBankButton button) {
         type = attPageDown;
     }
     CActionTrigger trigger(type, afChange);
-    m_actions->OnEvent(GetActionSource(), trigger, CArg(GetDown(button)), 0);
+    m_events->OnEvent(GetActionSource(), trigger, CArg(GetDown(button)), 0);
 }
 
 void CDashboardBank::TriggerActions() {
-    if (m_actions != nullptr) {
+    if (m_events != nullptr) {
         const unsigned page = GetPage();
         CActionTrigger trigger(attPage, afChange);
-        m_actions->OnEvent(GetActionSource(), trigger, CArg(page + 1), 0);
+        m_events->OnEvent(GetActionSource(), trigger, CArg(page + 1), 0);
         for (unsigned n = 0; n < CBasePlaybackBank::c_number_of_playbacks; ++n) {
             CActionTrigger each(static_cast<TActionTriggerType>(attPage0 + n), afChange);
-            m_actions->OnEvent(GetActionSource(), each, CArg(page == n), 0);
+            m_events->OnEvent(GetActionSource(), each, CArg(page == n), 0);
         }
     }
     for (const std::unique_ptr<CDashboardPlayback>& strip : m_strips) {

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-class CActionManager;
 class CDashboardDisplay;
 class CDashboardPlayback;
 class CDashboardProgrammer;
-class CEngine;
+class CEventSink;
 class COptions;
 class CPlayback;
 class CPlaybackBank;
 class CPlaybackManager;
 enum TActionSource : uint32_t;
+struct SDashboardContext;
 
 // One bank of on-screen playback strips, faders (recipient 121) or buttons
 // (122): it shows one playback bank of its type at a time, its page, on
@@ -30,7 +30,7 @@ enum TActionSource : uint32_t;
 // Engine thread only.
 class CDashboardBank : public CEnginePart, public CBaseDashboardBank, public CBankPanel {
 public:
-    CDashboardBank(CEngine* engine, TPlaybackType type);
+    CDashboardBank(const SDashboardContext& context, TPlaybackType type);
     ~CDashboardBank() override;
     CDashboardBank(const CDashboardBank&) = delete;
     CDashboardBank& operator=(const CDashboardBank&) = delete;
@@ -90,12 +90,12 @@ private:
     void Press(TDashBankButton button);
     void ClearStrips();
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     CPlaybackManager* m_playbacks = nullptr;
     CPlaybackBank* m_shown = nullptr;
     CDashboardProgrammer* m_programmer_dashboard = nullptr;
     CDashboardDisplay* m_display = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     COptions* m_options = nullptr;
     // Seconds left until a long press, per bank button; the bank has none.
     CHoldTimers<c_buttons> m_hold_timers;

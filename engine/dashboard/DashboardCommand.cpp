@@ -1,9 +1,10 @@
 #include "engine/dashboard/DashboardCommand.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/dashboard/CommandLine.h"
+#include "engine/dashboard/DashboardContext.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ bool KeypadKeyArgument(const CArg& argument, TDashCommandButton& key) {
 
 } // namespace
 
-CDashboardCommand::CDashboardCommand(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardCommand), m_engine(engine) {}
+CDashboardCommand::CDashboardCommand(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardCommand), m_context(&context) {}
 
 CDashboardCommand::~CDashboardCommand() = default;
 
@@ -54,13 +55,13 @@ void CDashboardCommand::Receive(const CCmdItem& item) {
 }
 
 void CDashboardCommand::SetManagers() {
-    m_command_line = m_engine->GetCommandLine();
-    m_actions = m_engine->GetActionManager();
+    m_command_line = m_context->command_line;
+    m_events = m_context->events;
 }
 
 void CDashboardCommand::ClearManagers() {
     m_command_line = nullptr;
-    m_actions = nullptr;
+    m_events = nullptr;
 }
 
 void CDashboardCommand::SetDown(TDashCommandButton key, bool down) {
@@ -101,11 +102,11 @@ void CDashboardCommand::SetOn(TDashCommandButton key, bool on) {
 }
 
 void CDashboardCommand::TriggerActions(TDashCommandButton key, bool state) {
-    if (m_actions == nullptr || !Valid(key)) {
+    if (m_events == nullptr || !Valid(key)) {
         return;
     }
     CActionTrigger trigger(static_cast<TActionTriggerType>(attKey0 + static_cast<uint32_t>(key)), afChange);
-    m_actions->OnEvent(asDashboardCommandLine, trigger, CArg(state), 0);
+    m_events->OnEvent(asDashboardCommandLine, trigger, CArg(state), 0);
 }
 
 void CDashboardCommand::Notify(unsigned code) {

@@ -3,9 +3,9 @@
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardCommand.h"
 
-class CActionManager;
 class CCommandLine;
-class CEngine;
+class CEventSink;
+struct SDashboardContext;
 
 // The command keypad: which of its nineteen keys are held, and on a key's
 // release the key's text typed into the command line, or its Back or Enter.
@@ -13,7 +13,7 @@ class CEngine;
 class CDashboardCommand : public CEnginePart, public CBaseDashboardCommand {
 public:
     // All keys off, all timers 0.
-    explicit CDashboardCommand(CEngine* engine);
+    explicit CDashboardCommand(const SDashboardContext& context);
     ~CDashboardCommand() override;
     CDashboardCommand(const CDashboardCommand&) = delete;
     CDashboardCommand& operator=(const CDashboardCommand&) = delete;
@@ -49,8 +49,8 @@ public:
 private:
     void Release(TDashCommandButton key);
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     CCommandLine* m_command_line = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     float m_timers[c_max_buttons] = {};
 };

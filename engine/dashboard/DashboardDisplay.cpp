@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardDisplay.h"
 
 #include "app/App.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardContext.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ const CDashboardDisplay::SCommandRow CDashboardDisplay::c_commands[] = {
     {TCmdCommand::ccClose, 0, &CDashboardDisplay::ReceiveClose},
 };
 
-CDashboardDisplay::CDashboardDisplay(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardDisplay) {
+CDashboardDisplay::CDashboardDisplay(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardDisplay), m_context(&context) {
     for (unsigned view = 0; view < c_views; ++view) {
         for (unsigned tab = 0; tab < c_tab_buttons; ++tab) {
             m_stacks[view * c_tab_buttons + tab].Set(c_display_initial_stacks[view][tab]);
@@ -93,8 +95,8 @@ void CDashboardDisplay::Receive(const CCmdItem& item) {
     }
 }
 
-void CDashboardDisplay::SetManagers(CEngine* engine) {
-    m_options = engine == nullptr ? nullptr : engine->GetOptions();
+void CDashboardDisplay::SetManagers() {
+    m_options = m_context->options;
     if (m_options == nullptr) {
         return;
     }

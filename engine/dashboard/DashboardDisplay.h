@@ -6,8 +6,8 @@
 
 #include <string>
 
-class CEngine;
 class COptions;
+struct SDashboardContext;
 
 // The display section of the control surface: which view is selected, which
 // tabs it shows and selects, one stack of opened windows per view and tab,
@@ -22,7 +22,7 @@ public:
 
     // Starts in the Status view with Groups, Fixtures and Palettes selected
     // and the operator view shown.
-    explicit CDashboardDisplay(CEngine* engine);
+    explicit CDashboardDisplay(const SDashboardContext& context);
     ~CDashboardDisplay() override;
     CDashboardDisplay(const CDashboardDisplay&) = delete;
     CDashboardDisplay& operator=(const CDashboardDisplay&) = delete;
@@ -32,7 +32,7 @@ public:
     void Receive(const CCmdItem& item) override;
     // Binds the options and takes the Status tabs from their menu flags; the
     // last selected tab stays on whatever they say.
-    void SetManagers(CEngine* engine);
+    void SetManagers();
     void ClearManagers();
     // Nothing runs on the clock.
     bool NeedsClock() const { return false; }
@@ -101,6 +101,7 @@ private:
     void ReceiveEdit(const CCmdItem& item);
     void ReceiveClose(const CCmdItem& item);
 
+    const SDashboardContext* m_context;
     COptions* m_options = nullptr;
     // Which tabs of every view are selected, kept while other views show.
     bool m_selected[ddtNone] = {};

@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardFixture.h"
 
-#include "engine/core/Engine.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/SelectionPlayback.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/Fixture.h"
@@ -13,16 +13,16 @@
 
 #include "base/ActionTypes.h"
 
-CDashboardFixture::CDashboardFixture(CEngine* engine)
-    : CDashboardGrid(engine, TCmdRecepient::DashboardFixture, c_pages) {}
+CDashboardFixture::CDashboardFixture(const SDashboardContext& context)
+    : CDashboardGrid(context, TCmdRecepient::DashboardFixture, c_pages) {}
 
 CDashboardFixture::~CDashboardFixture() = default;
 
 void CDashboardFixture::SetManagers() {
-    m_fixtures = m_engine == nullptr ? nullptr : m_engine->GetFixtureManager();
-    m_programmer = m_engine == nullptr ? nullptr : m_engine->GetProgrammer();
-    m_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionFixture();
-    m_playbacks = m_engine == nullptr ? nullptr : m_engine->GetSelectionPlayback();
+    m_fixtures = m_context->fixtures;
+    m_programmer = m_context->programmer;
+    m_selection = m_context->selection;
+    m_playbacks = m_context->selection_playback;
     CDashboardGrid::SetManagers();
 }
 

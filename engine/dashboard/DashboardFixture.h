@@ -2,7 +2,6 @@
 
 #include "engine/dashboard/DashboardGrid.h"
 
-class CEngine;
 class CFixture;
 class CFixtureManager;
 class CProgrammer;
@@ -16,7 +15,7 @@ class CSelectionPlayback;
 // dashboards open for the cuelist of the selected playback.
 class CDashboardFixture : public CDashboardGrid {
 public:
-    explicit CDashboardFixture(CEngine* engine);
+    explicit CDashboardFixture(const SDashboardContext& context);
     ~CDashboardFixture() override;
     CDashboardFixture(const CDashboardFixture&) = delete;
     CDashboardFixture& operator=(const CDashboardFixture&) = delete;

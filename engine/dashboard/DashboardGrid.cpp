@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardGrid.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 
@@ -42,8 +43,8 @@ const CDashboardReplies::SRow<CDashboardGrid> CDashboardGrid::c_grid_commands[] 
     {TCmdCommand::ccReplyQueryLoad, &DashboardGridReplyQueryLoad},
 };
 
-CDashboardGrid::CDashboardGrid(CEngine* engine, TCmdRecepient recipient, unsigned pages)
-    : CEnginePart(engine, recipient), m_engine(engine), m_page_buttons(pages < c_pages ? pages : c_pages) {}
+CDashboardGrid::CDashboardGrid(const SDashboardContext& context, TCmdRecepient recipient, unsigned pages)
+    : CEnginePart(context.root, recipient), m_context(&context), m_page_buttons(pages < c_pages ? pages : c_pages) {}
 
 CDashboardGrid::~CDashboardGrid() = default;
 
@@ -52,16 +53,16 @@ void CDashboardGrid::Receive(const CCmdItem& item) {
 }
 
 void CDashboardGrid::SetManagers() {
-    m_display = m_engine == nullptr ? nullptr : m_engine->GetDashboardDisplay();
-    m_programmer_dashboard = m_engine == nullptr ? nullptr : m_engine->GetDashboardProgrammer();
-    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
+    m_display = m_context->display;
+    m_programmer_dashboard = m_context->programmer_dashboard;
+    m_events = m_context->events;
     UpdateBlocks();
 }
 
 void CDashboardGrid::ClearManagers() {
     m_display = nullptr;
     m_programmer_dashboard = nullptr;
-    m_actions = nullptr;
+    m_events = nullptr;
 }
 
 void CDashboardGrid::OnClock(float delta) {
@@ -210,35 +211,35 @@ void CDashboardGrid::SwitchOff(TDashProgButton mode) {
 }
 
 void CDashboardGrid::BeepSuccess() {
-    if (m_engine != nullptr) {
-        m_engine->BeepSuccess();
+    if (m_context->root != nullptr) {
+        m_context->root->BeepSuccess();
     }
 }
 
 // ---------------------------------------------------------------- action events
 
 void CDashboardGrid::RaiseOn(TActionSource source, TDashGridButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const bool on = GetOn(button);
     CActionTrigger trigger(attButtonPrimair, on ? afDown : afUp);
     trigger.SetValue(CArg(static_cast<unsigned>(button)));
-    m_actions->OnEvent(source, trigger, CArg(on), 0);
+    m_events->OnEvent(source, trigger, CArg(on), 0);
 }
 
 void CDashboardGrid::RaiseLabel(TActionSource source, TDashGridButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const std::string& label = GetLabel(button);
     CActionTrigger trigger(attWheelLabel, afChange);
     trigger.SetValue(CArg(static_cast<unsigned>(button)));
-    m_actions->OnEvent(source, trigger, CArg(label.empty() ? std::string(" ") : label), 0);
+    m_events->OnEvent(source, trigger, CArg(label.empty() ? std::string(" ") : label), 0);
 }
 
 void CDashboardGrid::TriggerActionSelection() {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     TActionSource source = asDashboardFixture;
@@ -248,5 +249,5 @@ void CDashboardGrid::TriggerActionSelection() {
         source = asDashboardPalette;
     }
     CActionTrigger trigger(attUniversalSelection, afChange);
-    m_actions->OnEvent(source, trigger, CArg(m_universal_selection), 0);
+    m_events->OnEvent(source, trigger, CArg(m_universal_selection), 0);
 }

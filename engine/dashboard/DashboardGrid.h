@@ -6,10 +6,10 @@
 #include "engine/dashboard/HoldTimers.h"
 #include "engine/programmer/GridPanel.h"
 
-class CActionManager;
 class CDashboardDisplay;
 class CDashboardProgrammer;
-class CEngine;
+class CEventSink;
+struct SDashboardContext;
 enum TActionSource : uint32_t;
 enum TDashProgButton : uint32_t;
 
@@ -22,7 +22,7 @@ enum TDashProgButton : uint32_t;
 class CDashboardGrid : public CEnginePart, public CBaseDashboardGrid, public CGridPanel {
 public:
     // `pages`: how many of the eight page buttons choose a page.
-    CDashboardGrid(CEngine* engine, TCmdRecepient recipient, unsigned pages);
+    CDashboardGrid(const SDashboardContext& context, TCmdRecepient recipient, unsigned pages);
     ~CDashboardGrid() override;
     CDashboardGrid(const CDashboardGrid&) = delete;
     CDashboardGrid& operator=(const CDashboardGrid&) = delete;
@@ -30,7 +30,7 @@ public:
     // The mirror's requests, presses, pages and answers; other commands are
     // dropped without a reply.
     void Receive(const CCmdItem& item) override;
-    // Caches the display and programmer dashboards and the action manager,
+    // Caches the display and programmer dashboards and the event sink,
     // then fills the blocks. The concrete grids cache their managers first.
     virtual void SetManagers();
     virtual void ClearManagers();
@@ -85,10 +85,10 @@ protected:
     void SwitchOff(TDashProgButton mode);
     void BeepSuccess();
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     CDashboardDisplay* m_display = nullptr;
     CDashboardProgrammer* m_programmer_dashboard = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
 
 private:
     static const CDashboardReplies::SRow<CDashboardGrid> c_grid_commands[];

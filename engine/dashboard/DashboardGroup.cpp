@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardGroup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/programmer/Group.h"
@@ -10,15 +10,15 @@
 
 #include "base/ActionTypes.h"
 
-CDashboardGroup::CDashboardGroup(CEngine* engine)
-    : CDashboardGrid(engine, TCmdRecepient::DashboardGroup, c_group_pages) {}
+CDashboardGroup::CDashboardGroup(const SDashboardContext& context)
+    : CDashboardGrid(context, TCmdRecepient::DashboardGroup, c_group_pages) {}
 
 CDashboardGroup::~CDashboardGroup() = default;
 
 void CDashboardGroup::SetManagers() {
-    m_groups = m_engine == nullptr ? nullptr : m_engine->GetGroupManager();
-    m_group_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionGroup();
-    m_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionFixture();
+    m_groups = m_context->groups;
+    m_group_selection = m_context->selection_group;
+    m_selection = m_context->selection;
     CDashboardGrid::SetManagers();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/dashboard/DashboardGrid.h"
 
-class CEngine;
 class CGroup;
 class CGroupManager;
 class CSelectionFixture;
@@ -14,7 +13,7 @@ class CSelectionGroup;
 // group; recording over a group with members asks the user how.
 class CDashboardGroup : public CDashboardGrid {
 public:
-    explicit CDashboardGroup(CEngine* engine);
+    explicit CDashboardGroup(const SDashboardContext& context);
     ~CDashboardGroup() override;
     CDashboardGroup(const CDashboardGroup&) = delete;
     CDashboardGroup& operator=(const CDashboardGroup&) = delete;

@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardMaster.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 
@@ -13,8 +14,8 @@ const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_comma
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
 };
 
-CDashboardMaster::CDashboardMaster(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardMaster), m_engine(engine) {}
+CDashboardMaster::CDashboardMaster(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardMaster), m_context(&context) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
@@ -23,12 +24,12 @@ void CDashboardMaster::Receive(const CCmdItem& item) {
 }
 
 void CDashboardMaster::SetManagers() {
-    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
-    m_fixtures = m_engine == nullptr ? nullptr : m_engine->GetFixtureManager();
+    m_events = m_context->events;
+    m_fixtures = m_context->fixtures;
 }
 
 void CDashboardMaster::ClearManagers() {
-    m_actions = nullptr;
+    m_events = nullptr;
     m_fixtures = nullptr;
 }
 
@@ -91,19 +92,19 @@ void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
 }
 
 void CDashboardMaster::TriggerActions(TDashMasterButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(button == dmbBlackout ? attButtonPrimair : attTypeUnknown, afChange);
-    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetOn(button)), 0);
+    m_events->OnEvent(asDashboardMaster, trigger, CArg(GetOn(button)), 0);
 }
 
 void CDashboardMaster::TriggerActions(TDashMasterLevel level) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(level == dmlIntensity ? attLevelPrimair : attTypeUnknown, afChange);
-    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetLevel(level)), 0);
+    m_events->OnEvent(asDashboardMaster, trigger, CArg(GetLevel(level)), 0);
 }
 
 void CDashboardMaster::Notify(unsigned code) {

@@ -5,17 +5,17 @@
 #include "engine/dashboard/BaseDashboardMaster.h"
 #include "engine/dashboard/DashboardReplies.h"
 
-class CActionManager;
-class CEngine;
+class CEventSink;
 class CFixtureManager;
 class CFixtureSub;
+struct SDashboardContext;
 
 // The grand master and blackout. They reach the output only through Apply,
 // which the units call when they refresh; every change therefore makes every
 // fixture refresh the attributes concerned. Engine thread only.
 class CDashboardMaster : public CEnginePart, public CBaseDashboardMaster {
 public:
-    explicit CDashboardMaster(CEngine* engine);
+    explicit CDashboardMaster(const SDashboardContext& context);
     ~CDashboardMaster() override;
     CDashboardMaster(const CDashboardMaster&) = delete;
     CDashboardMaster& operator=(const CDashboardMaster&) = delete;
@@ -49,8 +49,8 @@ public:
 private:
     static const CDashboardReplies::SRow<CDashboardMaster> c_master_commands[];
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
+    const SDashboardContext* m_context;
+    CEventSink* m_events = nullptr;
     CFixtureManager* m_fixtures = nullptr;
     // Set by every press and release; the master has no long press.
     float m_hold_timer = 0.0f;

@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardPalette.h"
 
-#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/programmer/Palette.h"
@@ -13,16 +13,16 @@
 
 #include <algorithm>
 
-CDashboardPalette::CDashboardPalette(CEngine* engine)
-    : CDashboardGrid(engine, TCmdRecepient::DashboardPalette, c_palette_pages) {}
+CDashboardPalette::CDashboardPalette(const SDashboardContext& context)
+    : CDashboardGrid(context, TCmdRecepient::DashboardPalette, c_palette_pages) {}
 
 CDashboardPalette::~CDashboardPalette() = default;
 
 void CDashboardPalette::SetManagers() {
-    m_palettes = m_engine == nullptr ? nullptr : m_engine->GetPaletteManager();
-    m_programmer = m_engine == nullptr ? nullptr : m_engine->GetProgrammer();
-    m_palette_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionPalette();
-    m_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionFixture();
+    m_palettes = m_context->palettes;
+    m_programmer = m_context->programmer;
+    m_palette_selection = m_context->selection_palette;
+    m_selection = m_context->selection;
     CDashboardGrid::SetManagers();
 }
 

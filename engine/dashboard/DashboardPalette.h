@@ -2,7 +2,6 @@
 
 #include "engine/dashboard/DashboardGrid.h"
 
-class CEngine;
 class CPalette;
 class CPaletteManager;
 class CProgrammer;
@@ -15,7 +14,7 @@ class CSelectionPalette;
 // selected fixtures or, with none selected, selects its fixtures.
 class CDashboardPalette : public CDashboardGrid {
 public:
-    explicit CDashboardPalette(CEngine* engine);
+    explicit CDashboardPalette(const SDashboardContext& context);
     ~CDashboardPalette() override;
     CDashboardPalette(const CDashboardPalette&) = delete;
     CDashboardPalette& operator=(const CDashboardPalette&) = delete;

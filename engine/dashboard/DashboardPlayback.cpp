@@ -1,8 +1,7 @@
 #include "engine/dashboard/DashboardPlayback.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EventSink.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
@@ -10,6 +9,7 @@
 #include "engine/cue/SelectionPlayback.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardProgrammer.h"
@@ -43,20 +43,20 @@ const CDashboardReplies::SRow<CDashboardPlayback> CDashboardPlayback::c_strip_co
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlayback, TDashPlaybackButton>},
 };
 
-CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, CEngine* engine, TPlaybackType type)
+CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, const SDashboardContext* context, TPlaybackType type)
     : CEnginePart(bank,
                   type == ptFader ? TCmdRecepient::DashboardPlaybackFader : TCmdRecepient::DashboardPlaybackButton),
-      CBaseDashboardPlayback(type), m_engine(engine), m_bank(bank) {
-    if (engine != nullptr) {
-        m_programmer_dashboard = engine->GetDashboardProgrammer();
-        m_display = engine->GetDashboardDisplay();
-        m_grid = engine->GetDashboardFixture();
-        m_playbacks = engine->GetPlaybackManager();
-        m_programmer = engine->GetProgrammer();
-        m_actions = engine->GetActionManager();
-        m_command_line = engine->GetCommandLine();
-        m_selection = engine->GetSelectionPlayback();
-        m_cuelists = engine->GetSelectionCuelist();
+      CBaseDashboardPlayback(type), m_bank(bank) {
+    if (context != nullptr) {
+        m_programmer_dashboard = context->programmer_dashboard;
+        m_display = context->display;
+        m_grid = context->fixture_grid;
+        m_playbacks = context->playbacks;
+        m_programmer = context->programmer;
+        m_events = context->events;
+        m_command_line = context->command_line;
+        m_selection = context->selection_playback;
+        m_cuelists = context->selection_cuelist;
     }
 }
 
@@ -177,7 +177,7 @@ void CDashboardPlayback::SetPickup(bool pickup) {
         return;
     }
     m_pickup = pickup;
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const int index = GetIndex();
@@ -421,11 +421,11 @@ void CDashboardPlayback::Notify(unsigned code) {
 void CDashboardPlayback::RaiseEvent(TActionSource source, unsigned type, const CArg& triggerValue, const CArg& value) {
     CActionTrigger trigger(static_cast<TActionTriggerType>(type), afChange);
     trigger.SetValue(triggerValue);
-    m_actions->OnEvent(source, trigger, value, 0);
+    m_events->OnEvent(source, trigger, value, 0);
 }
 
 void CDashboardPlayback::TriggerActions(TDashPlaybackButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const unsigned type = button < c_buttons ? attButtonPrimair + static_cast<unsigned>(button) : attTypeUnknown;
@@ -439,7 +439,7 @@ void CDashboardPlayback::TriggerActions(TDashPlaybackButton button) {
 }
 
 void CDashboardPlayback::TriggerActions(TDashPlaybackLevel level) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const unsigned type = level < c_levels ? attLevelPrimair + static_cast<unsigned>(level) : attTypeUnknown;
@@ -456,7 +456,7 @@ void CDashboardPlayback::TriggerActions(TDashPlaybackLevel level) {
 }
 
 void CDashboardPlayback::TriggerActionsState(TActionSource source) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     const int index = GetIndex();

@@ -5,19 +5,19 @@
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
 
-class CActionManager;
 class CCommandLine;
 class CDashboardBank;
 class CDashboardDisplay;
 class CDashboardFixture;
 class CDashboardProgrammer;
-class CEngine;
+class CEventSink;
 class CPlayback;
 class CPlaybackManager;
 class CProgrammer;
 class CSelectionCuelist;
 class CSelectionPlayback;
 enum TActionSource : uint32_t;
+struct SDashboardContext;
 
 // One strip of a dashboard bank (recipient 123 in the fader bank, 124 in the
 // button bank): it shows one playback of the bank's page, mirrors it to the
@@ -27,8 +27,9 @@ enum TActionSource : uint32_t;
 // through its bank; engine thread only.
 class CDashboardPlayback : public CEnginePart, public CBaseDashboardPlayback {
 public:
-    // Looks the managers up in the engine root, which has made them all.
-    CDashboardPlayback(CDashboardBank* bank, CEngine* engine, TPlaybackType type);
+    // Takes the managers from the bank's context, which the root has filled
+    // by then; without one the strip reaches nothing.
+    CDashboardPlayback(CDashboardBank* bank, const SDashboardContext* context, TPlaybackType type);
     ~CDashboardPlayback() override;
     CDashboardPlayback(const CDashboardPlayback&) = delete;
     CDashboardPlayback& operator=(const CDashboardPlayback&) = delete;
@@ -97,14 +98,13 @@ private:
     void ApplyLevel(TDashPlaybackLevel level, float value);
     void RaiseEvent(TActionSource source, unsigned type, const CArg& triggerValue, const CArg& value);
 
-    CEngine* m_engine;
     CDashboardBank* m_bank;
     CDashboardProgrammer* m_programmer_dashboard = nullptr;
     CDashboardDisplay* m_display = nullptr;
     CDashboardFixture* m_grid = nullptr;
     CPlaybackManager* m_playbacks = nullptr;
     CProgrammer* m_programmer = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     CCommandLine* m_command_line = nullptr;
     CPlayback* m_playback = nullptr;
     CSelectionPlayback* m_selection = nullptr;

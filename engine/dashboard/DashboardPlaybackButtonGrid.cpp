@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
 
-CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(CEngine* engine)
-    : CDashboardPlaybackGrid(engine, TCmdRecepient::DashboardPlaybackButtonGrid, ptButton) {}
+CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(const SDashboardContext& context)
+    : CDashboardPlaybackGrid(context, TCmdRecepient::DashboardPlaybackButtonGrid, ptButton) {}
 
 CDashboardPlaybackButtonGrid::~CDashboardPlaybackButtonGrid() = default;

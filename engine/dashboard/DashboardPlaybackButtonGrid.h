@@ -3,14 +3,14 @@
 #include "engine/dashboard/BaseDashboardPlaybackButtonGrid.h"
 #include "engine/dashboard/DashboardPlaybackGrid.h"
 
-class CEngine;
+struct SDashboardContext;
 
 // The button playbacks of the first nine button banks as 72 buttons
 // (recipient 127), clocked before the fader grid.
 class CDashboardPlaybackButtonGrid
     : public CDashboardPlaybackGrid<CBaseDashboardPlaybackButtonGrid, TDashPlaybackButtonGrid> {
 public:
-    explicit CDashboardPlaybackButtonGrid(CEngine* engine);
+    explicit CDashboardPlaybackButtonGrid(const SDashboardContext& context);
     ~CDashboardPlaybackButtonGrid() override;
     CDashboardPlaybackButtonGrid(const CDashboardPlaybackButtonGrid&) = delete;
     CDashboardPlaybackButtonGrid& operator=(const CDashboardPlaybackButtonGrid&) = delete;

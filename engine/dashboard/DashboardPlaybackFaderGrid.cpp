@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardPlaybackFaderGrid.h"
 
-CDashboardPlaybackFaderGrid::CDashboardPlaybackFaderGrid(CEngine* engine)
-    : CDashboardPlaybackGrid(engine, TCmdRecepient::DashboardPlaybackFaderGrid, ptFader) {}
+CDashboardPlaybackFaderGrid::CDashboardPlaybackFaderGrid(const SDashboardContext& context)
+    : CDashboardPlaybackGrid(context, TCmdRecepient::DashboardPlaybackFaderGrid, ptFader) {}
 
 CDashboardPlaybackFaderGrid::~CDashboardPlaybackFaderGrid() = default;

@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardPlaybackGrid.h"
 
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
@@ -9,6 +9,7 @@
 #include "engine/dashboard/BaseDashboardPlaybackButtonGrid.h"
 #include "engine/dashboard/BaseDashboardPlaybackFaderGrid.h"
 #include "engine/dashboard/CommandLine.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardProgrammer.h"
@@ -33,9 +34,9 @@ const CDashboardReplies::SRow<CDashboardPlaybackGrid<TBase, TButton>>
 };
 
 template <class TBase, class TButton>
-CDashboardPlaybackGrid<TBase, TButton>::CDashboardPlaybackGrid(CEngine* engine, TCmdRecepient recipient,
-                                                               TPlaybackType type)
-    : CEnginePart(engine, recipient), m_engine(engine), m_type(type) {}
+CDashboardPlaybackGrid<TBase, TButton>::CDashboardPlaybackGrid(const SDashboardContext& context,
+                                                               TCmdRecepient recipient, TPlaybackType type)
+    : CEnginePart(context.root, recipient), m_context(&context), m_type(type) {}
 
 template <class TBase, class TButton> CDashboardPlaybackGrid<TBase, TButton>::~CDashboardPlaybackGrid() = default;
 
@@ -44,17 +45,14 @@ template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton
 }
 
 template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SetManagers() {
-    if (m_engine == nullptr) {
-        return;
-    }
-    m_programmer_dashboard = m_engine->GetDashboardProgrammer();
-    m_display = m_engine->GetDashboardDisplay();
-    m_grid = m_engine->GetDashboardFixture();
-    m_playbacks = m_engine->GetPlaybackManager();
-    m_programmer = m_engine->GetProgrammer();
-    m_command_line = m_engine->GetCommandLine();
-    m_selection = m_engine->GetSelectionPlayback();
-    m_cuelists = m_engine->GetSelectionCuelist();
+    m_programmer_dashboard = m_context->programmer_dashboard;
+    m_display = m_context->display;
+    m_grid = m_context->fixture_grid;
+    m_playbacks = m_context->playbacks;
+    m_programmer = m_context->programmer;
+    m_command_line = m_context->command_line;
+    m_selection = m_context->selection_playback;
+    m_cuelists = m_context->selection_cuelist;
 }
 
 template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::ClearManagers() {

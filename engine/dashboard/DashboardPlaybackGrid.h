@@ -12,12 +12,12 @@ class CCommandLine;
 class CDashboardDisplay;
 class CDashboardFixture;
 class CDashboardProgrammer;
-class CEngine;
 class CPlayback;
 class CPlaybackManager;
 class CProgrammer;
 class CSelectionCuelist;
 class CSelectionPlayback;
+struct SDashboardContext;
 
 // The engine half of a playback grid: 72 buttons for the playbacks of the
 // first nine banks of one type, button n for playback n mod 8 of bank n / 8,
@@ -29,7 +29,7 @@ template <class TBase, class TButton> class CDashboardPlaybackGrid : public CEng
 public:
     using TBase::c_buttons;
 
-    CDashboardPlaybackGrid(CEngine* engine, TCmdRecepient recipient, TPlaybackType type);
+    CDashboardPlaybackGrid(const SDashboardContext& context, TCmdRecepient recipient, TPlaybackType type);
     ~CDashboardPlaybackGrid() override;
     CDashboardPlaybackGrid(const CDashboardPlaybackGrid&) = delete;
     CDashboardPlaybackGrid& operator=(const CDashboardPlaybackGrid&) = delete;
@@ -68,7 +68,7 @@ private:
     bool IsOn(unsigned mode) const;
     void SwitchOff(unsigned mode);
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     TPlaybackType m_type;
     CDashboardProgrammer* m_programmer_dashboard = nullptr;
     CDashboardDisplay* m_display = nullptr;

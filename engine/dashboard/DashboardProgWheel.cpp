@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardProgWheel.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EventSink.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/PersManufacturer.h"
@@ -346,11 +346,11 @@ void CDashboardProgWheel::EndValues() {
 }
 
 void CDashboardProgWheel::TriggerAction(TActionTriggerType type, const CArg& value) {
-    CActionManager* actions = m_owner->GetActionManager();
-    if (actions == nullptr) {
+    CEventSink* events = m_owner->GetEventSink();
+    if (events == nullptr) {
         return;
     }
     CActionTrigger trigger(type, afChange);
     trigger.SetValue(CArg(GetIndex()));
-    actions->OnEvent(asDashboardProgrammer, trigger, value, 0);
+    events->OnEvent(asDashboardProgrammer, trigger, value, 0);
 }

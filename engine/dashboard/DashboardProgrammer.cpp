@@ -1,14 +1,15 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCue.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/dashboard/CommandLine.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/fixture/FixtureSub.h"
@@ -79,8 +80,8 @@ const CDashboardReplies::SRow<CDashboardProgrammer> CDashboardProgrammer::c_comm
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardProgrammer, TDashProgButton>},
 };
 
-CDashboardProgrammer::CDashboardProgrammer(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardProgrammer), m_engine(engine) {}
+CDashboardProgrammer::CDashboardProgrammer(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardProgrammer), m_context(&context) {}
 
 CDashboardProgrammer::~CDashboardProgrammer() = default;
 
@@ -135,19 +136,18 @@ void CDashboardProgrammer::ReceiveSetPage(CDashboardProgrammer& dashboard, CDash
 }
 
 void CDashboardProgrammer::SetManagers() {
-    CEngine* engine = m_engine;
-    m_cues = engine != nullptr ? engine->GetCueManager() : nullptr;
-    m_playbacks = engine != nullptr ? engine->GetPlaybackManager() : nullptr;
-    m_actions = engine != nullptr ? engine->GetActionManager() : nullptr;
-    m_programmer = engine != nullptr ? engine->GetProgrammer() : nullptr;
-    m_command_line = engine != nullptr ? engine->GetCommandLine() : nullptr;
-    m_display = engine != nullptr ? engine->GetDashboardDisplay() : nullptr;
-    m_fixture_grid = engine != nullptr ? engine->GetDashboardFixture() : nullptr;
-    m_selection_palette = engine != nullptr ? engine->GetSelectionPalette() : nullptr;
-    m_selection_cuelist = engine != nullptr ? engine->GetSelectionCuelist() : nullptr;
-    m_selection_cue = engine != nullptr ? engine->GetSelectionCue() : nullptr;
-    m_selection_group = engine != nullptr ? engine->GetSelectionGroup() : nullptr;
-    m_selection = engine != nullptr ? engine->GetSelectionFixture() : nullptr;
+    m_cues = m_context->cues;
+    m_playbacks = m_context->playbacks;
+    m_events = m_context->events;
+    m_programmer = m_context->programmer;
+    m_command_line = m_context->command_line;
+    m_display = m_context->display;
+    m_fixture_grid = m_context->fixture_grid;
+    m_selection_palette = m_context->selection_palette;
+    m_selection_cuelist = m_context->selection_cuelist;
+    m_selection_cue = m_context->selection_cue;
+    m_selection_group = m_context->selection_group;
+    m_selection = m_context->selection;
     UpdatePageButtons();
     if (m_wheels.empty()) {
         AddWheels();
@@ -165,7 +165,7 @@ void CDashboardProgrammer::AddWheels() {
 void CDashboardProgrammer::ClearManagers() {
     m_cues = nullptr;
     m_playbacks = nullptr;
-    m_actions = nullptr;
+    m_events = nullptr;
     m_programmer = nullptr;
     m_command_line = nullptr;
     m_display = nullptr;
@@ -589,9 +589,9 @@ void CDashboardProgrammer::DoRecord() {
 }
 
 void CDashboardProgrammer::TriggerAction(TActionTriggerType type, bool value) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(type, afChange);
-    m_actions->OnEvent(asDashboardProgrammer, trigger, CArg(value), 0);
+    m_events->OnEvent(asDashboardProgrammer, trigger, CArg(value), 0);
 }

@@ -11,12 +11,11 @@
 #include <memory>
 #include <vector>
 
-class CActionManager;
 class CCommandLine;
 class CCueManager;
 class CDashboardDisplay;
 class CDashboardGrid;
-class CEngine;
+class CEventSink;
 class CPlaybackManager;
 class CProgrammer;
 class CSelectionCue;
@@ -25,6 +24,7 @@ class CSelectionFixture;
 class CSelectionGroup;
 class CSelectionPalette;
 enum TActionTriggerType : uint32_t;
+struct SDashboardContext;
 
 // The programmer section of the control surface: 20 buttons (mostly modes
 // that other dashboards read and end), the page of wheels and the 14
@@ -37,7 +37,7 @@ class CDashboardProgrammer : public CEnginePart, public CBaseDashboardProgrammer
 public:
     static constexpr unsigned c_wheels = CDashboardProgWheel::c_wheels;
 
-    explicit CDashboardProgrammer(CEngine* engine);
+    explicit CDashboardProgrammer(const SDashboardContext& context);
     ~CDashboardProgrammer() override;
     CDashboardProgrammer(const CDashboardProgrammer&) = delete;
     CDashboardProgrammer& operator=(const CDashboardProgrammer&) = delete;
@@ -111,7 +111,7 @@ public:
     // The engine objects the wheels work on; null outside SetManagers.
     CProgrammer* GetProgrammer() const { return m_programmer; }
     CSelectionFixture* GetSelectionFixture() const { return m_selection; }
-    CActionManager* GetActionManager() const { return m_actions; }
+    CEventSink* GetEventSink() const { return m_events; }
 
 private:
     using TButtonStep = void (CDashboardProgrammer::*)();
@@ -155,10 +155,10 @@ private:
     // in wheel order.
     bool GetEnabledOnce(unsigned wheel) const;
 
-    CEngine* m_engine;
+    const SDashboardContext* m_context;
     CCueManager* m_cues = nullptr;
     CPlaybackManager* m_playbacks = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     CProgrammer* m_programmer = nullptr;
     CCommandLine* m_command_line = nullptr;
     CDashboardDisplay* m_display = nullptr;

@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardSelection.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/programmer/SelectionFixture.h"
 
@@ -12,8 +13,8 @@ const CDashboardReplies::SRow<CDashboardSelection> CDashboardSelection::c_select
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
 };
 
-CDashboardSelection::CDashboardSelection(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardSelection), m_engine(engine) {}
+CDashboardSelection::CDashboardSelection(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardSelection), m_context(&context) {}
 
 CDashboardSelection::~CDashboardSelection() = default;
 
@@ -22,13 +23,13 @@ void CDashboardSelection::Receive(const CCmdItem& item) {
 }
 
 void CDashboardSelection::SetManagers() {
-    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
-    m_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionFixture();
-    m_programmer = m_engine == nullptr ? nullptr : m_engine->GetDashboardProgrammer();
+    m_events = m_context->events;
+    m_selection = m_context->selection;
+    m_programmer = m_context->programmer_dashboard;
 }
 
 void CDashboardSelection::ClearManagers() {
-    m_actions = nullptr;
+    m_events = nullptr;
     m_selection = nullptr;
     m_programmer = nullptr;
 }
@@ -101,9 +102,9 @@ void CDashboardSelection::Press(TDashSelectionButton button) {
 }
 
 void CDashboardSelection::TriggerActions(TDashSelectionButton button) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(ConvertToTriggerType(button), afChange);
-    m_actions->OnEvent(asDashboardSelection, trigger, CArg(GetOn(button)), 0);
+    m_events->OnEvent(asDashboardSelection, trigger, CArg(GetOn(button)), 0);
 }

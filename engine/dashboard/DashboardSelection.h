@@ -6,10 +6,10 @@
 #include "engine/dashboard/HoldTimers.h"
 #include "engine/programmer/SelectionPanel.h"
 
-class CActionManager;
 class CDashboardProgrammer;
-class CEngine;
+class CEventSink;
 class CSelectionFixture;
+struct SDashboardContext;
 enum TActionTriggerType : uint32_t;
 
 // The fixture-selection buttons of the control surface: step to the previous
@@ -19,7 +19,7 @@ enum TActionTriggerType : uint32_t;
 // thread only.
 class CDashboardSelection : public CEnginePart, public CBaseDashboardSelection, public CSelectionPanel {
 public:
-    explicit CDashboardSelection(CEngine* engine);
+    explicit CDashboardSelection(const SDashboardContext& context);
     ~CDashboardSelection() override;
     CDashboardSelection(const CDashboardSelection&) = delete;
     CDashboardSelection& operator=(const CDashboardSelection&) = delete;
@@ -54,8 +54,8 @@ private:
     void Press(TDashSelectionButton button);
     void TriggerActions(TDashSelectionButton button);
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
+    const SDashboardContext* m_context;
+    CEventSink* m_events = nullptr;
     CSelectionFixture* m_selection = nullptr;
     CDashboardProgrammer* m_programmer = nullptr;
     // Seconds left until a long press, per button.

@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardTempo.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/fixture/BeatSynthesiser.h"
 
 #include "base/ActionTypes.h"
@@ -21,8 +22,8 @@ const CDashboardReplies::SRow<CDashboardTempo> CDashboardTempo::c_tempo_commands
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardTempo, TDashTempoButton>},
 };
 
-CDashboardTempo::CDashboardTempo(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardTempo), m_engine(engine) {}
+CDashboardTempo::CDashboardTempo(const SDashboardContext& context)
+    : CEnginePart(context.root, TCmdRecepient::DashboardTempo), m_context(&context) {}
 
 CDashboardTempo::~CDashboardTempo() = default;
 
@@ -31,12 +32,12 @@ void CDashboardTempo::Receive(const CCmdItem& item) {
 }
 
 void CDashboardTempo::SetManagers() {
-    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
-    m_beat = m_engine == nullptr ? nullptr : m_engine->GetBeatSynthesiser();
+    m_events = m_context->events;
+    m_beat = m_context->beat;
 }
 
 void CDashboardTempo::ClearManagers() {
-    m_actions = nullptr;
+    m_events = nullptr;
     m_beat = nullptr;
 }
 
@@ -171,11 +172,11 @@ void CDashboardTempo::Press(TDashTempoButton button) {
 }
 
 void CDashboardTempo::TriggerActions(TActionTriggerType type, const CArg& value) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(type, afChange);
-    m_actions->OnEvent(asDashboardTempo, trigger, value, 0);
+    m_events->OnEvent(asDashboardTempo, trigger, value, 0);
 }
 
 void CDashboardTempo::ReceiveSetBpm(CDashboardTempo& tempo, CDashboardReplies& replies) {

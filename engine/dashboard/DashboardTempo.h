@@ -5,9 +5,9 @@
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
 
-class CActionManager;
 class CBeatSynthesiser;
-class CEngine;
+class CEventSink;
+struct SDashboardContext;
 enum TActionTriggerType : uint32_t;
 
 // The tempo section of the control surface: a tap button (lit by the beat
@@ -18,7 +18,7 @@ enum TActionTriggerType : uint32_t;
 // raised as an action event of source "Dashboard Tempo". Engine thread only.
 class CDashboardTempo : public CEnginePart, public CBaseDashboardTempo {
 public:
-    explicit CDashboardTempo(CEngine* engine);
+    explicit CDashboardTempo(const SDashboardContext& context);
     ~CDashboardTempo() override;
     CDashboardTempo(const CDashboardTempo&) = delete;
     CDashboardTempo& operator=(const CDashboardTempo&) = delete;
@@ -72,8 +72,8 @@ private:
     void Press(TDashTempoButton button);
     void TriggerActions(TActionTriggerType type, const CArg& value);
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
+    const SDashboardContext* m_context;
+    CEventSink* m_events = nullptr;
     CBeatSynthesiser* m_beat = nullptr;
     // Seconds left until a long press, per button.
     CHoldTimers<c_buttons> m_hold_timers;

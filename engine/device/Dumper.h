@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/dashboard/DumpStarter.h"
 #include "engine/device/BaseDumper.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ class CEngine;
 // the mirror; every change of a property is reported to the mirror as it
 // happens. Rendering the frames and sending them belong to the device
 // storage, which this dumper does not drive yet. Engine thread only.
-class CDumper : public CEnginePart, public CBaseDumper {
+class CDumper : public CEnginePart, public CBaseDumper, public CDumpStarter {
 public:
     // Defined in engine/core/DumperEngine.cpp: handing the engine root to
     // the base needs its definition.
@@ -31,10 +32,10 @@ public:
     // numbers them) into the device track, counted from 0: state 1 until
     // the operator continues or cancels. Ignored while a recording is
     // active or for a negative track.
-    void Start(int track, int playback, TPlaybackType type);
+    void Start(int track, int playback, TPlaybackType type) override;
     // Records the current output as one frame into the device track, with
     // no confirmation asked (state 3). The same refusals as Start.
-    void StartSingleFrame(int track);
+    void StartSingleFrame(int track) override;
 
     // One request as it was made, accepted or not; a single frame names no
     // playback (-1).

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/input/AudioBackend.h"
 #include "engine/input/BaseAudioInManager.h"
+#include "engine/matrix/AudioSpectrum.h"
 
 #include <kiss_fftr.h>
 
@@ -22,13 +23,12 @@ class COrvelImage;
 // that the equalizer pattern draws as bars. It lists the library's devices
 // for the GUI and keeps the switch and the device, which the settings
 // store. Engine thread, but for the stream callback.
-class CAudioInManager : public CEnginePart, public CBaseAudioInManager {
+class CAudioInManager : public CEnginePart, public CBaseAudioInManager, public CAudioSpectrum {
 public:
     static constexpr unsigned c_block_frames = 64;
     static constexpr unsigned c_channels = 2;
     static constexpr double c_sample_rate = 44100.0;
     static constexpr unsigned c_spectrum_entries = 64;
-    static constexpr unsigned c_spectrum_bins = 33;
 
     // Starts the library (its backend from CAudioBackend::Create), lists
     // its devices once and reports their count.
@@ -63,9 +63,7 @@ public:
     // The latest spectrum as bars, white from the bottom on black, in the
     // columns below min(width, 33); a narrower image averages 33 div width
     // entries per column. Later columns keep their pixels.
-    void GetSpectrum(COrvelImage& image) const;
-    // The same drawing from any 33 entries; an absent input draws silence.
-    static void DrawSpectrum(const float* entries, COrvelImage& image);
+    void GetSpectrum(COrvelImage& image) const override;
     // Stores one drawn entry, for a test; the next OnClock replaces it.
     void SetSpectrumBin(unsigned entry, float value);
     // Entry 2k and 2k + 1 hold the real part of bin k + 1, unscaled.

@@ -3,9 +3,10 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/MatrixCommands.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/MatrixMember.h"
 #include "engine/matrix/PatternCommands.h"
@@ -87,8 +88,9 @@ bool MatrixImportNumber(const std::string& field, uint32_t& value) {
 
 } // namespace
 
-CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Matrix), m_engine(engine) {
-    m_fixtures = engine != nullptr ? engine->GetFixtureManager() : nullptr;
+CMatrix::CMatrix(const SMatrixContext& context)
+    : CEnginePart(context.root, TCmdRecepient::Matrix), m_context(&context) {
+    m_fixtures = context.fixtures;
     SetWidth(c_default_width);
     SetHeight(c_default_height);
     m_modified = false;
@@ -102,10 +104,8 @@ CMatrix::~CMatrix() {
 // ---------------------------------------------------------------- wiring
 
 void CMatrix::SetManagers() {
-    if (m_engine != nullptr) {
-        m_fixtures = m_engine->GetFixtureManager();
-        m_selection_layer = m_engine->GetSelectionLayer();
-    }
+    m_fixtures = m_context->fixtures;
+    m_selection_layer = m_context->selection_layer;
 }
 
 void CMatrix::ClearManagers() {
@@ -158,7 +158,7 @@ CMatrixMember* CMatrix::AddMember(const std::string& label, bool silent) {
     if (GetItemMember(label) != nullptr || GetItemLayer(label) != nullptr || m_members.size() >= c_max_members) {
         return nullptr;
     }
-    CMatrixMember* member = m_members.Add(std::make_unique<CMatrixMember>(this, m_engine, label));
+    CMatrixMember* member = m_members.Add(std::make_unique<CMatrixMember>(this, *m_context, label));
     m_modified = true;
     if (!silent) {
         Notify(ncListMember);
@@ -212,7 +212,7 @@ CMatrixLayer* CMatrix::GetItemLayer(const std::string& label) const {
 }
 
 CMatrixLayer* CMatrix::AddLayer() {
-    auto layer = std::make_unique<CMatrixLayer>(this, m_engine);
+    auto layer = std::make_unique<CMatrixLayer>(this, *m_context);
     std::string label;
     for (int n = 1;; ++n) {
         label = tvar::Numbered("Layer", n);
@@ -552,7 +552,7 @@ void CMatrix::LoadLayers(TiXmlNode* node) {
             ++skipped;
             continue;
         }
-        auto layer = std::make_unique<CMatrixLayer>(this, m_engine);
+        auto layer = std::make_unique<CMatrixLayer>(this, *m_context);
         CMatrixLayer* added = m_layers.Add(std::move(layer));
         added->Load(child);
         ++read;
@@ -634,7 +634,7 @@ bool CMatrix::ImportRecord(unsigned index, const std::string& record, bool& chan
         if (m_members.size() >= c_max_members) {
             return false;
         }
-        member = m_members.Add(std::make_unique<CMatrixMember>(this, m_engine, std::string()));
+        member = m_members.Add(std::make_unique<CMatrixMember>(this, *m_context, std::string()));
         changed = true;
     }
     size_t start = 0;

@@ -8,7 +8,6 @@
 #include <string>
 
 class CColour8;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class CMatrixLayer;
@@ -16,6 +15,7 @@ class CMatrixMember;
 class CSelectionLayer;
 class TiXmlElement;
 class TiXmlNode;
+struct SMatrixContext;
 
 // The pixel matrix: its layers (virtual fixtures drawing patterns) are
 // combined once per engine cycle into one frame, from which its members
@@ -25,7 +25,7 @@ class TiXmlNode;
 class CMatrix : public CEnginePart, public CBaseMatrix {
 public:
     // 20 by 10, Blend, no members, no layers.
-    explicit CMatrix(CEngine* engine);
+    explicit CMatrix(const SMatrixContext& context);
     // Members first, then layers, with their notifications.
     ~CMatrix() override;
     CMatrix(const CMatrix&) = delete;
@@ -117,7 +117,7 @@ private:
     // One swap per step; true when anything moved.
     template <class TList, class T> static bool MoveInList(TList& list, const T* item, int steps);
 
-    CEngine* m_engine;
+    const SMatrixContext* m_context;
     CFixtureManager* m_fixtures = nullptr;
     CSelectionLayer* m_selection_layer = nullptr;
     bool m_modified = false;

@@ -1,6 +1,17 @@
 #pragma once
 
+class CAudioSpectrum;
+class CCueManager;
+class CDashboardMaster;
 class CEngineRoot;
+class CFixtureManager;
+class CGoboManager;
+class CGroupManager;
+class CMatrix;
+class COptions;
+class CPatternManager;
+class CPersManager;
+class CSelectionLayer;
 
 // What the parts of the matrix area are handed by the root, which makes and
 // wires every part: their parent and the parts of this area and those below
@@ -8,4 +19,21 @@ class CEngineRoot;
 // stops, when only the parts that answer during the shutdown stay.
 struct SMatrixContext {
     CEngineRoot* root = nullptr;
+
+    // The live spectrum that the equalizer pattern draws; the input area's
+    // audio manager fills it in.
+    CAudioSpectrum* audio = nullptr;
+
+    CMatrix* matrix = nullptr;
+    CPatternManager* patterns = nullptr;
+    CSelectionLayer* selection_layer = nullptr;
+    CFixtureManager* fixtures = nullptr;
+    CPersManager* personalities = nullptr;
+
+    // What a layer is made with as the virtual fixture it is.
+    CGoboManager* gobos = nullptr;
+    COptions* options = nullptr;
+    CGroupManager* groups = nullptr;
+    CCueManager* cues = nullptr;
+    CDashboardMaster* master = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixCommands.h"
@@ -113,19 +113,13 @@ int32_t LayerClampInt(long long value) {
 
 } // namespace
 
-CMatrixLayer::CMatrixLayer(CMatrix* matrix, CEngine* engine)
-    : CFixture(engine, engine != nullptr ? engine->GetGoboManager() : nullptr, CDmxAddress(), CPersonality(),
-               engine != nullptr ? engine->GetFixtureManager() : nullptr,
-               engine != nullptr ? engine->GetPersonalityManager() : nullptr,
-               engine != nullptr ? engine->GetOptions() : nullptr,
-               engine != nullptr ? engine->GetGroupManager() : nullptr,
-               engine != nullptr ? engine->GetDashboardMaster() : nullptr,
-               engine != nullptr ? engine->GetCueManager() : nullptr, matrix),
+CMatrixLayer::CMatrixLayer(CMatrix* matrix, const SMatrixContext& context)
+    : CFixture(context.root, context.gobos, CDmxAddress(), CPersonality(), context.fixtures, context.personalities,
+               context.options, context.groups, context.master, context.cues, matrix),
       CBaseMatrixLayer(matrix != nullptr ? matrix->GetWidth() : CBaseMatrix::c_default_width,
                        matrix != nullptr ? matrix->GetHeight() : CBaseMatrix::c_default_height),
-      m_engine(engine), m_personalities(engine != nullptr ? engine->GetPersonalityManager() : nullptr),
-      m_matrix(matrix), m_patterns(engine != nullptr ? engine->GetPatternManager() : nullptr) {
-    if (engine == nullptr || engine->GetFixtureManager() == nullptr) {
+      m_root(context.root), m_personalities(context.personalities), m_matrix(matrix), m_patterns(context.patterns) {
+    if (context.fixtures == nullptr) {
         SetEnginePartParent(matrix);
     }
     CBaseFixture::SetLabel("Matrix");
@@ -145,8 +139,8 @@ CMatrixLayer::CMatrixLayer(CMatrix* matrix, CEngine* engine)
 
 CMatrixLayer::~CMatrixLayer() {
     Notify(ncRelease);
-    if (m_engine != nullptr) {
-        m_engine->RemoveFromSystem(this);
+    if (m_root != nullptr) {
+        m_root->RemoveFromSystem(this);
     }
 }
 

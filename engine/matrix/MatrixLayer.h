@@ -4,12 +4,12 @@
 #include "engine/fixture/PipeValue.h"
 #include "engine/matrix/BaseMatrix.h"
 #include "engine/matrix/BaseMatrixLayer.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/PatternData.h"
 
 #include <array>
 #include <string>
 
-class CEngine;
 class CMatrix;
 class CPatternManager;
 class CPersManager;
@@ -27,8 +27,9 @@ class CMatrixLayer : public CFixture, public CBaseMatrixLayer {
 public:
     // The matrix's size, labelled "Matrix" until the matrix names it; the
     // type is the factory "Marrowfield" "Internal Matrix" (none when the
-    // library lacks it: the picture then stays transparent).
-    explicit CMatrixLayer(CMatrix* matrix, CEngine* engine = nullptr);
+    // library lacks it: the picture then stays transparent). The context is
+    // read here only; without one the layer reaches no other part.
+    explicit CMatrixLayer(CMatrix* matrix, const SMatrixContext& context = SMatrixContext());
     // Reports its release (6) and leaves the layer selection.
     ~CMatrixLayer() override;
     CMatrixLayer(const CMatrixLayer&) = delete;
@@ -111,7 +112,7 @@ private:
     void AdvanceGoboAngle(float delta);
     void ResizePictures();
 
-    CEngine* m_engine;
+    CEngineRoot* m_root;
     CPersManager* m_personalities;
     CMatrix* m_matrix;
     CPatternManager* m_patterns;

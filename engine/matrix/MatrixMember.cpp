@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/Matrix.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/PatternCommands.h"
 
 #include <tinyxml.h>
@@ -35,9 +35,9 @@ int MatrixMemberNarrow(int64_t value) {
 
 } // namespace
 
-CMatrixMember::CMatrixMember(CMatrix* matrix, CEngine* engine, const std::string& label)
+CMatrixMember::CMatrixMember(CMatrix* matrix, const SMatrixContext& context, const std::string& label)
     : CEnginePart(matrix, TCmdRecepient::MatrixMember), m_matrix(matrix) {
-    m_fixtures = engine != nullptr ? engine->GetFixtureManager() : nullptr;
+    m_fixtures = context.fixtures;
     m_label = label;
     m_reported_label = label;
     Link();

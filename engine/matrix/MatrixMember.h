@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-class CEngine;
 class CFixture;
 class CFixtureManager;
 class CFixtureSub;
 class CMatrix;
 class TiXmlElement;
 class TiXmlNode;
+struct SMatrixContext;
 
 // A patched fixture, or one cell of it, placed on the matrix. It links to
 // what it stands for by label, so it outlives that fixture being removed and
@@ -22,8 +22,9 @@ class TiXmlNode;
 // identification colours while the matrix indicates. Engine thread only.
 class CMatrixMember : public CEnginePart, public CBaseMatrixMember {
 public:
-    // Links at once when the label is not empty.
-    CMatrixMember(CMatrix* matrix, CEngine* engine, const std::string& label);
+    // Links at once when the label is not empty, to the patch of the
+    // context, which is read here only.
+    CMatrixMember(CMatrix* matrix, const SMatrixContext& context, const std::string& label);
     // Reports its going, then withdraws its values from every pipe.
     ~CMatrixMember() override;
     CMatrixMember(const CMatrixMember&) = delete;

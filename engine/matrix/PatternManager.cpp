@@ -1,7 +1,8 @@
 #include "engine/matrix/PatternManager.h"
 
 #include "base/Tvar.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/PatternCommands.h"
 #include "engine/matrix/PatternLists.h"
 
@@ -10,8 +11,8 @@
 #include <memory>
 #include <string_view>
 
-CPatternManager::CPatternManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::PatternManager), m_engine(engine) {}
+CPatternManager::CPatternManager(const SMatrixContext& context)
+    : CEnginePart(context.root, TCmdRecepient::PatternManager), m_context(&context) {}
 
 CPatternManager::~CPatternManager() {
     Clear();
@@ -47,8 +48,7 @@ void CPatternManager::Notify(unsigned code) {
 
 CPatternPage* CPatternManager::Add(int position, bool quiet, bool withDefaults) {
     const std::string label = tvar::Numbered("Page", static_cast<int>(FreeLabelNumber()));
-    auto page =
-        std::make_unique<CPatternPage>(this, m_engine != nullptr ? m_engine->GetAudioInManager() : nullptr, label);
+    auto page = std::make_unique<CPatternPage>(this, m_context->audio, label);
     CPatternPage* added = position >= 0 && position < static_cast<int>(m_pages.GetCount())
                               ? m_pages.Insert(static_cast<size_t>(position), std::move(page))
                               : m_pages.Add(std::move(page));

@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-class CEngine;
+struct SMatrixContext;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -19,8 +19,8 @@ class TiXmlNode;
 // section.
 class CPatternManager : public CEnginePart, public CBasePatternManager {
 public:
-    // No pages; the engine may be absent (the audio input is then too).
-    explicit CPatternManager(CEngine* engine);
+    // No pages; the context may lack the audio input.
+    explicit CPatternManager(const SMatrixContext& context);
     // Deletes the pages as Clear does.
     ~CPatternManager() override;
     CPatternManager(const CPatternManager&) = delete;
@@ -79,7 +79,7 @@ private:
     // The first number whose label no page has.
     uint32_t FreeLabelNumber();
 
-    CEngine* m_engine;
+    const SMatrixContext* m_context;
     COwningList<CPatternPage> m_pages;
     bool m_modified = false;
     // How many pages carry each numbered label, so that a new page's label

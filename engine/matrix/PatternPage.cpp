@@ -7,7 +7,7 @@
 
 #include <tinyxml.h>
 
-CPatternPage::CPatternPage(CPatternManager* manager, CAudioInManager* audio, const std::string& label)
+CPatternPage::CPatternPage(CPatternManager* manager, CAudioSpectrum* audio, const std::string& label)
     : CEnginePart(manager, TCmdRecepient::PatternPage), CBasePatternPage(label), m_manager(manager), m_audio(audio) {}
 
 CPatternPage::~CPatternPage() {

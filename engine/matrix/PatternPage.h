@@ -8,7 +8,7 @@
 
 #include <string>
 
-class CAudioInManager;
+class CAudioSpectrum;
 class CPatternManager;
 class TiXmlElement;
 class TiXmlNode;
@@ -18,7 +18,7 @@ class TiXmlNode;
 class CPatternPage : public CEnginePart, public CBasePatternPage {
 public:
     // The label is given by the manager, which keeps its labels apart.
-    CPatternPage(CPatternManager* manager, CAudioInManager* audio, const std::string& label = std::string());
+    CPatternPage(CPatternManager* manager, CAudioSpectrum* audio, const std::string& label = std::string());
     // Clears its patterns as Clear does.
     ~CPatternPage() override;
     CPatternPage(const CPatternPage&) = delete;
@@ -26,7 +26,7 @@ public:
 
     CPatternManager* GetManager() const { return m_manager; }
     // Handed to every equalizer made here.
-    CAudioInManager* GetAudioInManager() const { return m_audio; }
+    CAudioSpectrum* GetAudioInManager() const { return m_audio; }
     // The position in the manager, -1 outside its list.
     int GetIndex() const;
     unsigned GetCount() const { return m_patterns.GetCount(); }
@@ -67,7 +67,7 @@ public:
 
 private:
     CPatternManager* m_manager;
-    CAudioInManager* m_audio;
+    CAudioSpectrum* m_audio;
     COwningList<CPattern> m_patterns;
     bool m_modified = false;
 };

@@ -1,15 +1,16 @@
 #include "engine/matrix/SelectionLayer.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/matrix/Matrix.h"
+#include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/MatrixLayer.h"
 
-CSelectionLayer::CSelectionLayer(CEngine* engine)
-    : CBaseSelection<CMatrixLayer>(engine, TCmdRecepient::SelectionLayer, c_max_items) {}
+CSelectionLayer::CSelectionLayer(const SMatrixContext& context)
+    : CBaseSelection<CMatrixLayer>(context.root, TCmdRecepient::SelectionLayer, c_max_items), m_context(&context) {}
 
 CSelectionLayer::~CSelectionLayer() = default;
 
-void CSelectionLayer::SetManagers(CEngine* engine) {
-    m_matrix = engine != nullptr ? engine->GetMatrix() : nullptr;
+void CSelectionLayer::SetManagers() {
+    m_matrix = m_context->matrix;
 }
 
 void CSelectionLayer::ClearManagers() {

@@ -1,7 +1,7 @@
 #include "engine/matrix/patterns/PatternEqualizer.h"
 
 #include "base/OrvelImage.h"
-#include "engine/input/AudioInManager.h"
+#include "engine/matrix/AudioSpectrum.h"
 #include "engine/matrix/PatternData.h"
 #include "engine/matrix/PatternPage.h"
 #include "engine/matrix/patterns/PatternDrawing.h"
@@ -86,11 +86,11 @@ void CPatternEqualizer::DrawSpectrum(CPatternData& data, COrvelImage& buffer) co
     if (m_audio != nullptr) {
         m_audio->GetSpectrum(buffer);
     } else {
-        CAudioInManager::DrawSpectrum(nullptr, buffer);
+        CAudioSpectrum::DrawSpectrum(nullptr, buffer);
     }
     // Only the spectrum's columns: the later ones keep the previous frame's
     // pixels untouched.
-    const unsigned columns = std::min<unsigned>(buffer.GetWidth(), CAudioInManager::c_spectrum_bins);
+    const unsigned columns = std::min<unsigned>(buffer.GetWidth(), CAudioSpectrum::c_spectrum_bins);
     for (unsigned x = 0; x < columns; ++x) {
         unsigned count = 0;
         for (unsigned y = 0; y < buffer.GetHeight(); ++y) {

@@ -2,7 +2,7 @@
 
 #include "engine/matrix/Pattern.h"
 
-class CAudioInManager;
+class CAudioSpectrum;
 
 // Bars of an equalizer, from random levels or the live audio spectrum.
 // Random bars jump at the start of each of the kind's own 0.3 s cycles and
@@ -15,7 +15,7 @@ public:
     // the random levels draw from.
     explicit CPatternEqualizer(CPatternPage* page);
 
-    CAudioInManager* GetAudioInManager() const { return m_audio; }
+    CAudioSpectrum* GetAudioInManager() const { return m_audio; }
 
     void Draw(CPatternData& data, COrvelImage& buffer) const override;
 
@@ -24,5 +24,5 @@ private:
     // Without an audio input the spectrum is silent.
     void DrawSpectrum(CPatternData& data, COrvelImage& buffer) const;
 
-    CAudioInManager* m_audio;
+    CAudioSpectrum* m_audio;
 };

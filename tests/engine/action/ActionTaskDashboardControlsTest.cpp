@@ -10,7 +10,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/Actionlist.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardProgWheel.h"

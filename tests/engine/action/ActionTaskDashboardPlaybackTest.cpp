@@ -5,7 +5,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/Actionlist.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 
 #include <gtest/gtest.h>
 

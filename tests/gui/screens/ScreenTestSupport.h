@@ -8,7 +8,7 @@
 // engine's answers to the proxies, the toolkit timer and a repaint. Input
 // acts at a control's rectangle through the whole area tree.
 
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/MirrorTestSupport.h"
 

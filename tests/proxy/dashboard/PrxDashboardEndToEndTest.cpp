@@ -1,8 +1,8 @@
 // The dashboard mirrors against the real engine dashboards: both queues are
 // drained by hand, with the root proxy's routing in between.
 
+#include "engine/core/DashboardBankTestSupport.h"
 #include "engine/dashboard/CommandLine.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardMaster.h"

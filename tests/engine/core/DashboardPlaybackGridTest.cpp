@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
 #include "engine/dashboard/DashboardPlaybackFaderGrid.h"
 
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 
 #include <gtest/gtest.h>
 

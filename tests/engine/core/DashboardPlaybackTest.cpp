@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardPlayback.h"
 
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 
 #include <gtest/gtest.h>
 

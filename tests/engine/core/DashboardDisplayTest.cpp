@@ -5,7 +5,7 @@
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/common/Options.h"
-#include "engine/dashboard/DashboardTestSupport.h"
+#include "engine/core/DashboardTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
-#include "engine/dashboard/DashboardTestSupport.h"
+#include "engine/core/DashboardTestSupport.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/fixture/BeatSynthesiser.h"
 
 #include <gtest/gtest.h>
@@ -240,7 +241,8 @@ TEST_F(DashboardTempo, MidiModeSetHereReachesTheBeatSynthesiserAndIsPushedOnce) 
 }
 
 TEST_F(DashboardTempo, WithoutManagersPressesOnlyReport) {
-    CDashboardTempo alone(&m_engine);
+    const SDashboardContext context{.root = &m_engine};
+    CDashboardTempo alone(context);
     alone.SetDown(dtbBreak, true);
     alone.Update();
     EXPECT_FALSE(Beat().GetBreak());

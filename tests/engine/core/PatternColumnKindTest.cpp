@@ -1,7 +1,7 @@
-#include "PatternKindTestSupport.h"
+#include "engine/core/PatternTestSupport.h"
 #include "engine/input/AudioInManager.h"
-#include "engine/matrix/PatternTestSupport.h"
 #include "engine/matrix/patterns/PatternEqualizer.h"
+#include "engine/matrix/patterns/PatternKindTestSupport.h"
 
 #include <gtest/gtest.h>
 

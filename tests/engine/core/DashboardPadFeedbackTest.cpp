@@ -5,7 +5,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/common/Options.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/input/MidiManager.h"
 #include "support/FakeMidiBackend.h"

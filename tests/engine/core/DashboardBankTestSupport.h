@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/common/Options.h"
+#include "engine/core/DashboardGridTestSupport.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardBank.h"
-#include "engine/dashboard/DashboardGridTestSupport.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
 #include "engine/dashboard/DashboardPlaybackFaderGrid.h"

@@ -1,7 +1,8 @@
 #include "engine/dashboard/DashboardMaster.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/dashboard/DashboardTestSupport.h"
+#include "engine/core/DashboardTestSupport.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/PatchTestSupport.h"
 
@@ -14,7 +15,8 @@
 namespace {
 
 TEST(DashboardMaster, AppliesLevelAndBlackout) {
-    CDashboardMaster master(nullptr);
+    const SDashboardContext context;
+    CDashboardMaster master(context);
     float level = 0.8f;
     bool closed = false;
     master.Apply(nullptr, level);

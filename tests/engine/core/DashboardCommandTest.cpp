@@ -1,4 +1,4 @@
-#include "engine/dashboard/CommandLineSupport.h"
+#include "engine/core/CommandLineSupport.h"
 
 #include <gtest/gtest.h>
 

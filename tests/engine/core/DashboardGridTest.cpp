@@ -1,6 +1,7 @@
 #include "engine/dashboard/DashboardGrid.h"
 
-#include "engine/dashboard/DashboardGridTestSupport.h"
+#include "engine/core/DashboardGridTestSupport.h"
+#include "engine/dashboard/DashboardContext.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ protected:
 };
 
 TEST_F(DashboardGridBase, ANewGridShowsPageZeroAndThePageLabels) {
-    CDashboardGroup grid(m_engine.get());
+    const SDashboardContext context{.root = m_engine.get()};
+    CDashboardGroup grid(context);
     EXPECT_EQ(grid.GetPage(), 0u);
     for (unsigned b = 0; b < 80; ++b) {
         EXPECT_EQ(grid.GetOn(TDashGridButton(b)), b == dgbPageFirst) << b;

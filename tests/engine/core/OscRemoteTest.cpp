@@ -8,7 +8,7 @@
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardProgWheel.h"

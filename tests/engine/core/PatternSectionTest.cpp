@@ -1,4 +1,4 @@
-#include "engine/matrix/PatternTestSupport.h"
+#include "engine/core/PatternTestSupport.h"
 
 #include "TestSupport.h"
 #include "app/App.h"

@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 
+#include "engine/core/DashboardGridTestSupport.h"
 #include "engine/cue/SelectionCue.h"
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/dashboard/CommandLine.h"
-#include "engine/dashboard/DashboardGridTestSupport.h"
 
 #include "base/Colour16.h"
 #include "base/Coordinate.h"

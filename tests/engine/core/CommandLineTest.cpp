@@ -1,5 +1,5 @@
 #include "engine/EngineHostSupport.h"
-#include "engine/dashboard/CommandLineSupport.h"
+#include "engine/core/CommandLineSupport.h"
 
 #include <SDL.h>
 

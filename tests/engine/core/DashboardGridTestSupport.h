@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/DashboardTestSupport.h"
 #include "engine/core/ProgrammerTestSupport.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
@@ -9,7 +10,6 @@
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/dashboard/DashboardPalette.h"
-#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionGroup.h"

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardBank.h"
 
 #include "app/AppTestSupport.h"
-#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/core/DashboardBankTestSupport.h"
 
 #include <gtest/gtest.h>
 

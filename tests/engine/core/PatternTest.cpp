@@ -1,4 +1,4 @@
-#include "engine/matrix/PatternTestSupport.h"
+#include "engine/core/PatternTestSupport.h"
 #include "media/OrvelVideo.h"
 
 #include <gtest/gtest.h>

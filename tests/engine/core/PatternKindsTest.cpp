@@ -1,4 +1,4 @@
-#include "engine/matrix/PatternTestSupport.h"
+#include "engine/core/PatternTestSupport.h"
 #include "engine/matrix/patterns/PatternCamera.h"
 #include "engine/matrix/patterns/PatternEqualizer.h"
 #include "engine/matrix/patterns/PatternFactory.h"

@@ -1,8 +1,9 @@
 #include "engine/dashboard/DashboardSelection.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/DashboardTestSupport.h"
+#include "engine/dashboard/DashboardContext.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
@@ -170,7 +171,8 @@ TEST_F(DashboardSelection, CommandsAnswerTheStatesAndPress) {
 }
 
 TEST_F(DashboardSelection, WithoutManagersPressesOnlyReport) {
-    CDashboardSelection alone(m_engine.get());
+    const SDashboardContext context{.root = m_engine.get()};
+    CDashboardSelection alone(context);
     alone.SetDown(dsbAll, true);
     alone.Update();
     alone.OnClock(2.0f);

@@ -1,6 +1,6 @@
 #include "engine/dashboard/DashboardFixture.h"
 
-#include "engine/dashboard/DashboardGridTestSupport.h"
+#include "engine/core/DashboardGridTestSupport.h"
 
 #include <gtest/gtest.h>
 
