@@ -234,6 +234,9 @@ public:
     COptions* GetOptions() const { return m_Options.get(); }
     CSelectionPlayback* GetSelectionPlayback() const { return m_SelectionPlayback.get(); }
     CSelectionLayer* GetSelectionLayer() const { return m_SelectionLayer.get(); }
+    // The action area's context, for what makes actions and actionlists of
+    // its own outside the action manager (cues, MIDI maps, the OSC remote).
+    const SActionContext& GetActionContext() const { return std::get<SActionContext>(m_contexts); }
     // There is no stack-list manager.
     void* GetStacklistManager() const { return nullptr; }
 

@@ -36,7 +36,7 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
     // The run copies the streams into this list: its room is made here, not
     // in the engine cycle.
     m_running.reserve(m_streams.capacity());
-    m_action = std::make_unique<CAction>(this, m_engine);
+    m_action = std::make_unique<CAction>(this, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr);
     RecomputeRemaining();
 }
 
