@@ -1,10 +1,17 @@
 #include "engine/core/Engine.h"
 
+#include "engine/input/AudioInManager.h"
+
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
 
 void CEngine::FillContexts() {
     std::apply([this](auto&... context) { (Fill(context), ...); }, m_contexts);
+}
+
+void CEngine::Fill(SCommonContext& context) {
+    context.root = this;
+    context.audio_in = GetAudioInManager();
 }
 
 void CEngine::Fill(SPersonalityContext& context) {
