@@ -18,7 +18,7 @@ namespace {
 
 struct SActions {
     SActions(TActionSource source) : list(manager.Add(source)), action(list->Add()) { action->Add(attDmx); }
-    CActionManager manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CActionManager manager;
     CActionlist* list;
     CAction* action;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 CActionManager* MakeManager() {
-    return new CActionManager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return new CActionManager();
 }
 
 void BM_OscEventThroughTwentyLists(benchmark::State& state) {

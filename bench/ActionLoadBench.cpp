@@ -18,7 +18,7 @@ constexpr unsigned c_lists = 50;
 constexpr unsigned c_actions = 100;
 
 std::unique_ptr<CActionManager> MakeManager() {
-    return std::make_unique<CActionManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return std::make_unique<CActionManager>();
 }
 
 // The section a show of that size writes.

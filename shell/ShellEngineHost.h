@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EngineHost.h"
+#include "engine/common/EngineHost.h"
 
 // The shell's answers to the engine: quitting through the event queue, the
 // screen restart flag of the frame loop and the UI sound player's switch.

@@ -1,12 +1,12 @@
 #include "engine/action/Action.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTaskFactory.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/input/TimecodeManager.h"
@@ -61,18 +61,18 @@ bool TakesAnyEdge(TActionTouchScreenType type) {
     return (type >= tstFaderHorizontal && type <= tstAxis) || type == tstColourPicker8 || type == tstColourPicker16;
 }
 
-CActionTarget EngineTarget(const CEngine* engine) {
-    if (engine == nullptr) {
+CActionTarget ContextTarget(const SActionContext* context) {
+    if (context == nullptr) {
         return CActionTarget();
     }
-    return CActionTarget(engine->GetFixtureManager(), engine->GetSelectionFixture());
+    return CActionTarget(context->fixture_manager, context->selection_fixture);
 }
 
 } // namespace
 
 CAction::CAction(CActionlist* actionlist)
     : CEnginePart(actionlist, TCmdRecepient::Action), m_actionlist(actionlist),
-      m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr), m_target(EngineTarget(m_engine)) {
+      m_context(actionlist != nullptr ? actionlist->GetContext() : nullptr), m_target(ContextTarget(m_context)) {
     if (actionlist != nullptr) {
         m_trigger.SetTypeEnforcer(actionlist->GetSource());
         SetDefaultTrigger(actionlist->GetSource());
@@ -80,8 +80,8 @@ CAction::CAction(CActionlist* actionlist)
     m_trigger.SetModified(false);
 }
 
-CAction::CAction(CCue* cue, CEngine* engine)
-    : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine), m_target(EngineTarget(engine)) {}
+CAction::CAction(CCue* cue, const SActionContext* context)
+    : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_context(context), m_target(ContextTarget(context)) {}
 
 CAction::~CAction() {
     while (!m_tasks.empty()) {
@@ -93,7 +93,7 @@ CAction::~CAction() {
     if (CActionManager* manager = m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr) {
         manager->Dereference(this);
     }
-    if (CSelectionAction* selection = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr) {
+    if (CSelectionAction* selection = m_context != nullptr ? m_context->selection_action : nullptr) {
         selection->Remove(this);
     }
 }
@@ -110,7 +110,7 @@ void CAction::SetDefaultTrigger(TActionSource source) {
         m_trigger.SetFlank(afDown);
         return;
     case asTimecode: {
-        CTimecodeManager* timecode = m_engine != nullptr ? m_engine->GetTimecodeManager() : nullptr;
+        CTimecodeManager* timecode = m_context != nullptr ? m_context->timecode_manager : nullptr;
         m_trigger = timecode != nullptr ? timecode->GetTimecode() : CTimecode();
         return;
     }
@@ -138,7 +138,7 @@ CActionManager* CAction::GetManager() const {
     if (m_actionlist != nullptr && m_actionlist->GetManager() != nullptr) {
         return m_actionlist->GetManager();
     }
-    return m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    return m_context != nullptr ? m_context->action_manager : nullptr;
 }
 
 bool CAction::Path(int& index, int& sub) const {
@@ -201,7 +201,7 @@ CActionTask* CAction::GetItem(TActionTaskType type) const {
 }
 
 std::unique_ptr<CActionTask> CAction::Create(TActionTaskType type) {
-    return CreateActionTask(type, this, m_engine,
+    return CreateActionTask(type, this, m_context,
                             GetRecipient() == TCmdRecepient::CueAction ? TCmdRecepient::CueActionTask
                                                                        : TCmdRecepient::ActionTask);
 }
@@ -235,10 +235,10 @@ CActionTask* CAction::Add(std::unique_ptr<CActionTask> task, int position, bool 
 }
 
 CSelectionActionTask* CAction::TaskSelection() const {
-    if (m_engine == nullptr || (m_actionlist != nullptr && m_actionlist->GetManager() == nullptr)) {
+    if (m_context == nullptr || (m_actionlist != nullptr && m_actionlist->GetManager() == nullptr)) {
         return nullptr;
     }
-    return m_engine->GetSelectionActionTask();
+    return m_context->selection_action_task;
 }
 
 void CAction::DeleteTask(size_t index) {
@@ -280,7 +280,7 @@ void CAction::Move(const CActionTask* task, int direction) {
     m_modified = true;
     TasksChanged();
     Notify(ncList);
-    if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
+    if (CSelectionActionTask* selection = m_context != nullptr ? m_context->selection_action_task : nullptr) {
         selection->Notify(ncAll);
     }
 }

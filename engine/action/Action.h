@@ -21,12 +21,12 @@ class CArg;
 class CCmdItem;
 class CCmdMacro;
 class CCue;
-class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class CSelectionActionTask;
 class TiXmlElement;
 class TiXmlNode;
+struct SActionContext;
 
 // An action of the show, owned by its actionlist (recipient Action) or by a
 // cue (CueAction): a trigger that says which event starts it and the tasks
@@ -41,7 +41,9 @@ public:
     // Takes its list's source as trigger enforcer and that source's
     // default trigger.
     explicit CAction(CActionlist* actionlist);
-    CAction(CCue* cue, CEngine* engine);
+    // A cue's action reaches the parts through the context, null outside an
+    // engine.
+    CAction(CCue* cue, const SActionContext* context);
     // Leaves the action selection; its tasks leave theirs.
     ~CAction() override;
     CAction(const CAction&) = delete;
@@ -151,7 +153,7 @@ public:
     // False clears the trigger's and the target's mark too.
     void SetModified(bool modified) final;
 
-    // Bound to the engine's fixture manager and fixture selection.
+    // Bound to the context's fixture manager and fixture selection.
     const CActionTarget& GetTarget() const { return m_target; }
     // Copies; notifies ncTarget and marks modified.
     void SetTarget(const CActionTarget& target);
@@ -192,7 +194,7 @@ private:
     // the list; written by the list under its lock.
     size_t m_list_position = 0;
     CCue* m_cue = nullptr;
-    CEngine* m_engine = nullptr;
+    const SActionContext* m_context = nullptr;
     std::vector<std::unique_ptr<CActionTask>> m_tasks;
     CActionTrigger m_trigger;
     CActionTarget m_target;

@@ -1,9 +1,10 @@
 #include "engine/action/ActionManager.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/CueManager.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
@@ -20,9 +21,10 @@
 
 #include <tinyxml.h>
 
-CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
-                               CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
-    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
+CActionManager::CActionManager(const SActionContext& context)
+    : CEnginePart(context.root, TCmdRecepient::ActionManager), m_context(&context) {}
+
+CActionManager::CActionManager() : CEnginePart(nullptr, TCmdRecepient::ActionManager), m_context(nullptr) {}
 
 CActionManager::~CActionManager() {
     Clear();
@@ -30,7 +32,7 @@ CActionManager::~CActionManager() {
 }
 
 std::unique_ptr<CCueAction> CActionManager::MakeAction(CCue* cue) {
-    return std::make_unique<CAction>(cue, m_engine);
+    return std::make_unique<CAction>(cue, m_context);
 }
 
 void CActionManager::Receive(const CCmdItem& item) {
@@ -91,14 +93,14 @@ void CActionManager::ReportCount() {
 }
 
 void CActionManager::SetManagers() {
-    if (m_engine == nullptr) {
+    if (m_context == nullptr) {
         return;
     }
-    m_midi = m_engine->GetMidiManager();
-    m_devices = m_engine->GetCoreManager();
-    m_remote = m_engine->GetOscRemote();
-    m_cues = m_engine->GetCueManager();
-    m_selection_actionlist = m_engine->GetSelectionActionlist();
+    m_midi = m_context->midi_manager;
+    m_devices = m_context->core_manager;
+    m_remote = m_context->osc_remote;
+    m_cues = m_context->cue_manager;
+    m_selection_actionlist = m_context->selection_actionlist;
 }
 
 void CActionManager::ClearManagers() {
@@ -179,7 +181,7 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     // The remote's built-in actionlists see every offered event here, and
     // only here.
     if (COscRemote* remote =
-            m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr)) {
+            m_remote != nullptr ? m_remote : (m_context != nullptr ? m_context->osc_remote : nullptr)) {
         remote->OnEvent(source, trigger, value);
     }
     if (--m_nesting == 0) {
@@ -189,7 +191,7 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
 
 bool CActionManager::TakesEvents(TActionSource source) const {
     const COscRemote* remote =
-        m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr);
+        m_remote != nullptr ? m_remote : (m_context != nullptr ? m_context->osc_remote : nullptr);
     // The remote's and the MIDI maps' lists take events after the show's own.
     return GetCount(source) > 0 || (remote != nullptr && remote->TakesEvents(source)) ||
            (m_midi != nullptr && m_midi->TakesEvents(source));
@@ -198,7 +200,7 @@ bool CActionManager::TakesEvents(TActionSource source) const {
 void CActionManager::SkipEvents(TActionSource source, size_t count) {
     m_event_total += count;
     if (COscRemote* remote =
-            m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr)) {
+            m_remote != nullptr ? m_remote : (m_context != nullptr ? m_context->osc_remote : nullptr)) {
         remote->SkipEvents(source, count);
     }
 }
@@ -331,7 +333,7 @@ CActionlist* CActionManager::Add(TActionSource source, int position, bool quiet)
     if (GetCount() >= c_max_actionlists) {
         return nullptr;
     }
-    auto made = std::make_unique<CActionlist>(this, m_engine, source);
+    auto made = std::make_unique<CActionlist>(this, m_context, source);
     made->CBaseActionlist::SetLabel(CreateUniqueLabel(CBaseActionlist::SourceToString(source)));
     CActionlist* list = made.get();
     {

@@ -15,21 +15,16 @@
 class CActionTask;
 class CActionTrigger;
 class CArg;
-class CBeatSynthesiser;
 class CCore;
 class CCoreManager;
 class CCueManager;
-class CEngine;
 class CFixtureSub;
-class CGoboManager;
 class CMidiManager;
-class COptions;
 class COscRemote;
-class CProgrammer;
 class CSelectionActionlist;
-class CSelectionFixture;
 class TiXmlElement;
 class TiXmlNode;
+struct SActionContext;
 
 // The actionlists of the show; owns them. The one door of every input event
 // (OnEvent), the "actions" section of the show file and recipient
@@ -40,8 +35,11 @@ public:
     // source raise the same event again) are dropped.
     static constexpr unsigned c_max_event_nesting = 8;
 
-    CActionManager(CEngine* engine, CGoboManager* gobos, CSelectionFixture* selection, CBeatSynthesiser* beat,
-                   COptions* options, CProgrammer* programmer);
+    // The root's manager, whose lists, actions and tasks reach the parts
+    // through the context.
+    explicit CActionManager(const SActionContext& context);
+    // A manager outside an engine (tests, tools): no parent and no parts.
+    CActionManager();
     // Clears and reports ncRelease.
     ~CActionManager() override;
     CActionManager(const CActionManager&) = delete;
@@ -51,7 +49,7 @@ public:
 
     void Receive(const CCmdItem& item) final;
     // Takes the MIDI manager, device manager, OSC remote, cue manager and
-    // actionlist selection from the engine.
+    // actionlist selection from the context.
     void SetManagers();
     // Deletes every list, then drops the links.
     void ClearManagers();
@@ -187,6 +185,8 @@ public:
     int IndexOf(TActionSource source, const CActionlist* actionlist) const;
     // Null before SetManagers and after ClearManagers.
     CSelectionActionlist* GetSelectionActionlist() const { return m_selection_actionlist; }
+    // What its lists are made with; null outside an engine.
+    const SActionContext* GetContext() const { return m_context; }
 
     // Held by the engine thread while it changes what a touch panel reads
     // (lists, actions, labels, pages, touch types, colours, confirmations,
@@ -202,7 +202,7 @@ private:
     void ReportCount();
     void Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth);
 
-    CEngine* m_engine;
+    const SActionContext* m_context;
     CMidiManager* m_midi = nullptr;
     CCoreManager* m_devices = nullptr;
     COscRemote* m_remote = nullptr;

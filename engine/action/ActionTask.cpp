@@ -1,11 +1,11 @@
 #include "engine/action/ActionTask.h"
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/ArgReferences.h"
 #include "engine/action/SelectionActionTask.h"
-#include "engine/core/Engine.h"
 
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
@@ -24,8 +24,8 @@ template <class T> bool Offers(const std::vector<T>& offered, T value) {
 
 } // namespace
 
-CActionTask::CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type)
-    : CEnginePart(action, recipient), CBaseActionTask(type), m_action(action), m_engine(engine) {
+CActionTask::CActionTask(CAction* action, const SActionContext* context, TCmdRecepient recipient, TActionTaskType type)
+    : CEnginePart(action, recipient), CBaseActionTask(type), m_action(action), m_context(context) {
     GetAllowedFeatures(type, m_features);
     if (!m_features.empty()) {
         m_feature = m_features.front();
@@ -38,7 +38,7 @@ CActionTask::CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipie
 
 CActionTask::~CActionTask() {
     // Looked up again: while the engine stops, the selection may be gone.
-    if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
+    if (CSelectionActionTask* selection = m_context != nullptr ? m_context->selection_action_task : nullptr) {
         selection->Remove(this);
     }
     const CArg none(0u);

@@ -9,10 +9,10 @@ class CAction;
 class CActionManager;
 class CActionlist;
 class CArg;
-class CEngine;
 class CGoboManager;
 class TiXmlElement;
 class TiXmlNode;
+struct SActionContext;
 
 // One task of an action, owned by it: an engine part of recipient ActionTask
 // (a list's action) or CueActionTask (a cue's). Feature and function always
@@ -22,7 +22,7 @@ class CActionTask : public CEnginePart, public CBaseActionTask {
 public:
     // Takes the type's default feature and function; the subclass then puts
     // a first identifier and calls SetupParameters.
-    CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
+    CActionTask(CAction* action, const SActionContext* context, TCmdRecepient recipient, TActionTaskType type);
     // Leaves the task selection, takes its device mark off (reporting the
     // identifier when it was not the number 0), then reports its deletion.
     ~CActionTask() override;
@@ -80,7 +80,8 @@ public:
     void Refresh(const CGoboManager* /*gobos*/) {}
 
 protected:
-    CEngine* GetEngine() const { return m_engine; }
+    // The parts the task drives; null for a task outside an engine.
+    const SActionContext* GetContext() const { return m_context; }
 
 private:
     void Answer(const CCmdItem& item, const CArg& value);
@@ -94,7 +95,7 @@ private:
     CActionManager* ListManager() const;
 
     CAction* m_action;
-    CEngine* m_engine;
+    const SActionContext* m_context;
     bool m_modified = false;
     std::vector<TActionTaskFeature> m_features;
     std::vector<TActionTaskFunction> m_functions;

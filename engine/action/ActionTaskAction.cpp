@@ -2,8 +2,8 @@
 
 #include "engine/action/Action.h"
 
-CActionTaskAction::CActionTaskAction(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attAction) {
+CActionTaskAction::CActionTaskAction(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attAction) {
     SetupParameters();
 }
 

@@ -3,14 +3,14 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 
 // Action: runs the action parameter 1 names with the event and the depth it
 // received, so links in a ring end at the actions' nesting limit. The
 // reference is bound by label whenever a parameter is set. Engine thread.
 class CActionTaskAction : public CActionTask {
 public:
-    CActionTaskAction(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskAction(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // Each stores as the base does, then binds the references again.
     void SetParameter1(const CArg& parameter) override;

@@ -2,8 +2,8 @@
 
 #include "engine/action/Actionlist.h"
 
-CActionTaskActionlist::CActionTaskActionlist(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attActionlist) {
+CActionTaskActionlist::CActionTaskActionlist(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attActionlist) {
     SetupParameters();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 
 // Actionlist: enables or disables the actionlist parameter 1 names, from
 // parameter 2 ("Set"), the event ("Control") or its own state ("Toggle").
@@ -11,7 +11,7 @@ class CEngine;
 // whenever a parameter is set. Engine thread.
 class CActionTaskActionlist : public CActionTask {
 public:
-    CActionTaskActionlist(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskActionlist(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // Each stores as the base does, then binds the references again.
     void SetParameter1(const CArg& parameter) override;

@@ -2,7 +2,7 @@
 
 #include "engine/action/ActionTaskDashboardPlayback.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/dashboard/DashboardBank.h"
 
 #include <climits>
@@ -29,11 +29,11 @@ bool Steps(const CArg& value) {
 
 } // namespace
 
-CActionTaskDashboardBank::CActionTaskDashboardBank(CAction* action, CEngine* engine, TCmdRecepient recipient,
-                                                   TActionTaskType type)
-    : CActionTask(action, engine, recipient, type),
-      m_fader_bank(engine != nullptr ? engine->GetDashboardBankFader() : nullptr),
-      m_button_bank(engine != nullptr ? engine->GetDashboardBankButton() : nullptr) {
+CActionTaskDashboardBank::CActionTaskDashboardBank(CAction* action, const SActionContext* context,
+                                                   TCmdRecepient recipient, TActionTaskType type)
+    : CActionTask(action, context, recipient, type),
+      m_fader_bank(context != nullptr ? context->dashboard_bank_fader : nullptr),
+      m_button_bank(context != nullptr ? context->dashboard_bank_button : nullptr) {
     SetupParameters();
 }
 

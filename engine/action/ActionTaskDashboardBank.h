@@ -5,14 +5,15 @@
 
 class CAction;
 class CDashboardBank;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Bank Fader and Button: turn the pages of the fader or button
 // bank dashboard, press its page buttons and release the page shown, as a
 // touch would. Engine thread.
 class CActionTaskDashboardBank : public CActionTask {
 public:
-    CActionTaskDashboardBank(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
+    CActionTaskDashboardBank(CAction* action, const SActionContext* context, TCmdRecepient recipient,
+                             TActionTaskType type);
     // The task part, then both banks.
     CActionTaskDashboardBank& operator=(const CActionTaskDashboardBank& other);
 

@@ -1,12 +1,13 @@
 #include "engine/action/ActionTaskDashboardCommand.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardCommand.h"
 
-CActionTaskDashboardCommand::CActionTaskDashboardCommand(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardCommand),
-      m_dashboard(engine != nullptr ? engine->GetDashboardCommand() : nullptr) {
+CActionTaskDashboardCommand::CActionTaskDashboardCommand(CAction* action, const SActionContext* context,
+                                                         TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDashboardCommand),
+      m_dashboard(context != nullptr ? context->dashboard_command : nullptr) {
     SetupParameters();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/action/ActionTaskDashboardFixtureGrid.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/dashboard/DashboardFixture.h"
 
 namespace {
@@ -24,22 +25,22 @@ bool GridState(const CActionTask& task, const CArg& value) {
 
 } // namespace
 
-CActionTaskDashboardFixtureGrid::CActionTaskDashboardFixtureGrid(CAction* action, CEngine* engine,
+CActionTaskDashboardFixtureGrid::CActionTaskDashboardFixtureGrid(CAction* action, const SActionContext* context,
                                                                  TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardFixtureGrid),
-      m_grid(engine != nullptr ? engine->GetDashboardFixture() : nullptr) {
+    : CActionTask(action, context, recipient, attDashboardFixtureGrid),
+      m_grid(context != nullptr ? context->dashboard_fixture : nullptr) {
     SetupParameters();
 }
 
 void CActionTaskDashboardFixtureGrid::OnEvent(const CArg& value, unsigned /*depth*/) {
-    OnGridEvent(*this, m_grid, GetEngine(), value);
+    OnGridEvent(*this, m_grid, GetContext() != nullptr ? GetContext()->root : nullptr, value);
 }
 
 void CActionTaskDashboardFixtureGrid::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
     InitializeGridParameters(*this, parameter1, parameter2);
 }
 
-void CActionTaskDashboardFixtureGrid::OnGridEvent(const CActionTask& task, CDashboardGrid* grid, CEngine* engine,
+void CActionTaskDashboardFixtureGrid::OnGridEvent(const CActionTask& task, CDashboardGrid* grid, CEngineRoot* root,
                                                   const CArg& value) {
     if (grid == nullptr) {
         return;
@@ -50,8 +51,8 @@ void CActionTaskDashboardFixtureGrid::OnGridEvent(const CActionTask& task, CDash
         grid->SetDown(static_cast<TDashGridButton>(task.GetIdentifier().GetUnsigned()), state);
         break;
     case atfeSelect:
-        if (engine != nullptr) {
-            engine->SetUniversalGrid(state ? grid->GetRecipient() : TCmdRecepient::Unset);
+        if (root != nullptr) {
+            root->SetUniversalGrid(state ? grid->GetRecipient() : TCmdRecepient::Unset);
         }
         break;
     default:

@@ -5,7 +5,7 @@
 class CAction;
 class CDashboardGrid;
 class CDashboardGroup;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Group Grid: presses the button of the group grid that the
 // identifier numbers, read as unsigned (the grid ignores one past its last),
@@ -13,7 +13,7 @@ class CEngine;
 // Engine thread.
 class CActionTaskDashboardGroupGrid : public CActionTask {
 public:
-    CActionTaskDashboardGroupGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardGroupGrid(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

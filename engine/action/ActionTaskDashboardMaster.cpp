@@ -1,14 +1,15 @@
 #include "engine/action/ActionTaskDashboardMaster.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardMaster.h"
 
 #include <algorithm>
 
-CActionTaskDashboardMaster::CActionTaskDashboardMaster(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardMaster),
-      m_master(engine != nullptr ? engine->GetDashboardMaster() : nullptr) {
+CActionTaskDashboardMaster::CActionTaskDashboardMaster(CAction* action, const SActionContext* context,
+                                                       TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDashboardMaster),
+      m_master(context != nullptr ? context->dashboard_master : nullptr) {
     SetupParameters();
 }
 

@@ -4,13 +4,13 @@
 
 class CAction;
 class CDashboardMaster;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Master: moves the grand master and presses the blackout button
 // as a touch does. Engine thread.
 class CActionTaskDashboardMaster : public CActionTask {
 public:
-    CActionTaskDashboardMaster(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardMaster(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

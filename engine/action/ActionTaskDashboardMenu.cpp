@@ -1,12 +1,13 @@
 #include "engine/action/ActionTaskDashboardMenu.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardDisplay.h"
 
-CActionTaskDashboardMenu::CActionTaskDashboardMenu(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardMenu),
-      m_dashboard(engine != nullptr ? engine->GetDashboardDisplay() : nullptr) {
+CActionTaskDashboardMenu::CActionTaskDashboardMenu(CAction* action, const SActionContext* context,
+                                                   TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDashboardMenu),
+      m_dashboard(context != nullptr ? context->dashboard_display : nullptr) {
     SetupParameters();
 }
 

@@ -5,7 +5,7 @@
 class CAction;
 class CDashboardGrid;
 class CDashboardPalette;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Palette Grid: presses the button of the palette grid that the
 // identifier numbers, read as unsigned (the grid ignores one past its last),
@@ -13,7 +13,7 @@ class CEngine;
 // Engine thread.
 class CActionTaskDashboardPaletteGrid : public CActionTask {
 public:
-    CActionTaskDashboardPaletteGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardPaletteGrid(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

@@ -1,7 +1,7 @@
 #include "engine/action/ActionTaskDashboardPlayback.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
@@ -60,11 +60,11 @@ const CActionTaskDashboardPlayback::SLevel CActionTaskDashboardPlayback::c_level
     {atfeLevelQuadruple, dplFxRate, false, true, false, -1.0f},
 };
 
-CActionTaskDashboardPlayback::CActionTaskDashboardPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient,
-                                                           TActionTaskType type)
-    : CActionTask(action, engine, recipient, type),
-      m_fader_bank(engine != nullptr ? engine->GetDashboardBankFader() : nullptr),
-      m_button_bank(engine != nullptr ? engine->GetDashboardBankButton() : nullptr) {
+CActionTaskDashboardPlayback::CActionTaskDashboardPlayback(CAction* action, const SActionContext* context,
+                                                           TCmdRecepient recipient, TActionTaskType type)
+    : CActionTask(action, context, recipient, type),
+      m_fader_bank(context != nullptr ? context->dashboard_bank_fader : nullptr),
+      m_button_bank(context != nullptr ? context->dashboard_bank_button : nullptr) {
     CArg first{std::string("1")};
     CBaseActionTask::SetIdentifier(first);
     SetupParameters();

@@ -6,7 +6,7 @@
 class CAction;
 class CDashboardBank;
 class CDashboardPlayback;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Playback Fader, Button and Global: moves the levels and presses
 // the buttons of the strips of the fader bank (Fader) or the button bank
@@ -20,7 +20,8 @@ public:
         smAll = 1,
     };
 
-    CActionTaskDashboardPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
+    CActionTaskDashboardPlayback(CAction* action, const SActionContext* context, TCmdRecepient recipient,
+                                 TActionTaskType type);
 
     // A text beginning with a number is one strip counted from 1 (0 counts
     // as 1; past the last, or negative, the last) and is kept as given; any

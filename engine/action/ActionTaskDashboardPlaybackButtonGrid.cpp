@@ -1,13 +1,14 @@
 #include "engine/action/ActionTaskDashboardPlaybackButtonGrid.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
 
-CActionTaskDashboardPlaybackButtonGrid::CActionTaskDashboardPlaybackButtonGrid(CAction* action, CEngine* engine,
+CActionTaskDashboardPlaybackButtonGrid::CActionTaskDashboardPlaybackButtonGrid(CAction* action,
+                                                                               const SActionContext* context,
                                                                                TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardPlaybackButtonGrid),
-      m_grid(engine != nullptr ? engine->GetDashboardPlaybackButtonGrid() : nullptr) {
+    : CActionTask(action, context, recipient, attDashboardPlaybackButtonGrid),
+      m_grid(context != nullptr ? context->dashboard_playback_button_grid : nullptr) {
     SetupParameters();
 }
 

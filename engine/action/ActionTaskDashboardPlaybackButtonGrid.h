@@ -4,7 +4,7 @@
 
 class CAction;
 class CDashboardPlaybackButtonGrid;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Playback Button Grid: presses and releases the button of the
 // playback button grid that the identifier numbers, read as unsigned (the
@@ -12,7 +12,7 @@ class CEngine;
 // Engine thread.
 class CActionTaskDashboardPlaybackButtonGrid : public CActionTask {
 public:
-    CActionTaskDashboardPlaybackButtonGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardPlaybackButtonGrid(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

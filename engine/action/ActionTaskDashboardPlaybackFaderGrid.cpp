@@ -1,13 +1,14 @@
 #include "engine/action/ActionTaskDashboardPlaybackFaderGrid.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardPlaybackFaderGrid.h"
 
-CActionTaskDashboardPlaybackFaderGrid::CActionTaskDashboardPlaybackFaderGrid(CAction* action, CEngine* engine,
+CActionTaskDashboardPlaybackFaderGrid::CActionTaskDashboardPlaybackFaderGrid(CAction* action,
+                                                                             const SActionContext* context,
                                                                              TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardPlaybackFaderGrid),
-      m_grid(engine != nullptr ? engine->GetDashboardPlaybackFaderGrid() : nullptr) {
+    : CActionTask(action, context, recipient, attDashboardPlaybackFaderGrid),
+      m_grid(context != nullptr ? context->dashboard_playback_fader_grid : nullptr) {
     SetupParameters();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/action/ActionTaskDashboardProgrammer.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 
@@ -54,10 +54,10 @@ TProgrammerPage PageOf(const CArg& value) {
 
 } // namespace
 
-CActionTaskDashboardProgrammer::CActionTaskDashboardProgrammer(CAction* action, CEngine* engine,
+CActionTaskDashboardProgrammer::CActionTaskDashboardProgrammer(CAction* action, const SActionContext* context,
                                                                TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardProgrammer),
-      m_dashboard(engine != nullptr ? engine->GetDashboardProgrammer() : nullptr) {
+    : CActionTask(action, context, recipient, attDashboardProgrammer),
+      m_dashboard(context != nullptr ? context->dashboard_programmer : nullptr) {
     SetupParameters();
 }
 

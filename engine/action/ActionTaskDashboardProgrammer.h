@@ -4,14 +4,14 @@
 
 class CAction;
 class CDashboardProgrammer;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Programmer: presses the programmer dashboard's mode and page
 // buttons, shows its wheel pages, turns its wheels and moves its wheel
 // window, as a touch does. Engine thread.
 class CActionTaskDashboardProgrammer : public CActionTask {
 public:
-    CActionTaskDashboardProgrammer(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardProgrammer(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

@@ -1,12 +1,13 @@
 #include "engine/action/ActionTaskDashboardSelection.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardSelection.h"
 
-CActionTaskDashboardSelection::CActionTaskDashboardSelection(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardSelection),
-      m_dashboard(engine != nullptr ? engine->GetDashboardSelection() : nullptr) {
+CActionTaskDashboardSelection::CActionTaskDashboardSelection(CAction* action, const SActionContext* context,
+                                                             TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDashboardSelection),
+      m_dashboard(context != nullptr ? context->dashboard_selection : nullptr) {
     SetupParameters();
 }
 

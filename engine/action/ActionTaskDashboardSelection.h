@@ -4,14 +4,14 @@
 
 class CAction;
 class CDashboardSelection;
-class CEngine;
+struct SActionContext;
 
 // Dashboard Selection: "ButtonPrimair" to "ButtonQuadruple" press and release
 // the selection dashboard's previous, next, all and none buttons by the event.
 // Engine thread.
 class CActionTaskDashboardSelection : public CActionTask {
 public:
-    CActionTaskDashboardSelection(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDashboardSelection(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;

@@ -1,12 +1,13 @@
 #include "engine/action/ActionTaskDashboardTempo.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskDashboardPlayback.h"
-#include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardTempo.h"
 
-CActionTaskDashboardTempo::CActionTaskDashboardTempo(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardTempo),
-      m_dashboard(engine != nullptr ? engine->GetDashboardTempo() : nullptr) {
+CActionTaskDashboardTempo::CActionTaskDashboardTempo(CAction* action, const SActionContext* context,
+                                                     TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDashboardTempo),
+      m_dashboard(context != nullptr ? context->dashboard_tempo : nullptr) {
     SetupParameters();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/action/ActionTaskDmx.h"
 
 #include "base/DmxAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/universe/UniverseManager.h"
 
 #include <cmath>
@@ -37,8 +37,8 @@ std::optional<unsigned char> DmxLimited(double level) {
 
 } // namespace
 
-CActionTaskDmx::CActionTaskDmx(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDmx) {
+CActionTaskDmx::CActionTaskDmx(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attDmx) {
     SetupParameters();
 }
 
@@ -65,7 +65,7 @@ void CActionTaskDmx::OnEvent(const CArg& value, unsigned /*depth*/) {
     if (feature == atfeBump) {
         m_bump_left = 1.0f;
     }
-    CUniverseManager* universes = GetEngine() != nullptr ? GetEngine()->GetUniverseManager() : nullptr;
+    CUniverseManager* universes = GetContext() != nullptr ? GetContext()->universe_manager : nullptr;
     std::optional<unsigned char> level = Level(value);
     if (universes == nullptr || !level) {
         return;
@@ -85,7 +85,7 @@ void CActionTaskDmx::OnClock(float seconds) {
     if (m_bump_left > 0.0f) {
         return;
     }
-    if (CUniverseManager* universes = GetEngine() != nullptr ? GetEngine()->GetUniverseManager() : nullptr) {
+    if (CUniverseManager* universes = GetContext() != nullptr ? GetContext()->universe_manager : nullptr) {
         universes->SetChannel(static_cast<CDmxAddress>(m_parameter1), 0, 0);
     }
 }

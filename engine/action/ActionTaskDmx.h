@@ -5,7 +5,7 @@
 #include <optional>
 
 class CAction;
-class CEngine;
+struct SActionContext;
 
 // DMX: writes the event, a level or a toggle to one channel of a universe
 // (parameter 1), or bumps it to that level for a second. A universe or
@@ -13,7 +13,7 @@ class CEngine;
 class CActionTaskDmx : public CActionTask {
 public:
     // Feature "Set Value", function "Set".
-    CActionTaskDmx(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskDmx(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // "Set Value" and "Bump" write; "Bump" also restarts its second.
     void OnEvent(const CArg& value, unsigned depth) override;

@@ -1,4 +1,5 @@
 #include "engine/action/ActionTaskFactory.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTaskAction.h"
 #include "engine/action/ActionTaskActionlist.h"
 #include "engine/action/ActionTaskDashboardBank.h"
@@ -32,30 +33,31 @@
 #include "engine/action/ActionTaskTimecode.h"
 #include "engine/action/ActionTaskUdp.h"
 #include "engine/action/ActionTaskUniverse.h"
-#include "engine/core/Engine.h"
 
 #include <iterator>
 
 namespace {
 
-using TMake = std::unique_ptr<CActionTask> (*)(CAction*, CEngine*, TCmdRecepient, TActionTaskType);
+using TMake = std::unique_ptr<CActionTask> (*)(CAction*, const SActionContext*, TCmdRecepient, TActionTaskType);
 
 template <class T>
-std::unique_ptr<CActionTask> Make(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType) {
-    return std::make_unique<T>(action, engine, recipient);
+std::unique_ptr<CActionTask> Make(CAction* action, const SActionContext* context, TCmdRecepient recipient,
+                                  TActionTaskType) {
+    return std::make_unique<T>(action, context, recipient);
 }
 
 // The classes that serve several types take the type.
 template <class T>
-std::unique_ptr<CActionTask> MakeTyped(CAction* action, CEngine* engine, TCmdRecepient recipient,
+std::unique_ptr<CActionTask> MakeTyped(CAction* action, const SActionContext* context, TCmdRecepient recipient,
                                        TActionTaskType type) {
-    return std::make_unique<T>(action, engine, recipient, type);
+    return std::make_unique<T>(action, context, recipient, type);
 }
 
-// The MIDI task is handed the engine's MIDI manager.
-std::unique_ptr<CActionTask> MakeMidi(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType) {
-    return std::make_unique<CActionTaskMidi>(action, engine, recipient,
-                                             engine != nullptr ? engine->GetMidiManager() : nullptr);
+// The MIDI task is handed the MIDI manager.
+std::unique_ptr<CActionTask> MakeMidi(CAction* action, const SActionContext* context, TCmdRecepient recipient,
+                                      TActionTaskType) {
+    return std::make_unique<CActionTaskMidi>(action, context, recipient,
+                                             context != nullptr ? context->midi_manager : nullptr);
 }
 
 // One row per type, at its number.
@@ -112,9 +114,9 @@ template <class T> bool CopyAs(CActionTask& mine, const CActionTask& theirs) {
 
 } // namespace
 
-std::unique_ptr<CActionTask> CreateActionTask(TActionTaskType type, CAction* action, CEngine* engine,
+std::unique_ptr<CActionTask> CreateActionTask(TActionTaskType type, CAction* action, const SActionContext* context,
                                               TCmdRecepient recipient) {
-    return type < std::size(c_makers) ? c_makers[type](action, engine, recipient, type) : nullptr;
+    return type < std::size(c_makers) ? c_makers[type](action, context, recipient, type) : nullptr;
 }
 
 void CopyActionTask(CActionTask& mine, const CActionTask& theirs) {

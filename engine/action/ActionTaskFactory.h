@@ -7,10 +7,10 @@
 
 class CAction;
 class CActionTask;
-class CEngine;
+struct SActionContext;
 
 // The task of each type, built for an action; null for a type without one.
-std::unique_ptr<CActionTask> CreateActionTask(TActionTaskType type, CAction* action, CEngine* engine,
+std::unique_ptr<CActionTask> CreateActionTask(TActionTaskType type, CAction* action, const SActionContext* context,
                                               TCmdRecepient recipient);
 // The task assignment, and for the kinds that add state of their own (the
 // Selection, Special and Dashboard Bank tasks) that state as well. Tasks of

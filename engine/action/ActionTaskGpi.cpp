@@ -1,13 +1,12 @@
 #include "engine/action/ActionTaskGpi.h"
 
 #include "base/IpAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
 
-CActionTaskGpi::CActionTaskGpi(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attGpi),
-      m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
+CActionTaskGpi::CActionTaskGpi(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attGpi), m_devices(context != nullptr ? context->core_manager : nullptr) {
     SetupParameters();
 }
 

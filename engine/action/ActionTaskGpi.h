@@ -4,7 +4,7 @@
 
 class CAction;
 class CCoreManager;
-class CEngine;
+struct SActionContext;
 
 // GPI: a device whose type has inputs fires its GPI actions again with their
 // present states. The device is looked up by the identifier's address at
@@ -12,7 +12,7 @@ class CEngine;
 class CActionTaskGpi : public CActionTask {
 public:
     // Feature "Refresh", function "Set".
-    CActionTaskGpi(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskGpi(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // "Refresh" at the task's depth, so that the nesting limit holds.
     void OnEvent(const CArg& value, unsigned depth) override;

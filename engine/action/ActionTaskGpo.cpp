@@ -2,7 +2,7 @@
 
 #include "base/IpAddress.h"
 #include "base/Time.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/device/Bramble.h"
 #include "engine/device/CoreManager.h"
 
@@ -15,9 +15,8 @@ constexpr unsigned c_gpo_port_field_max = 0xFFFF;
 
 } // namespace
 
-CActionTaskGpo::CActionTaskGpo(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attGpo),
-      m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
+CActionTaskGpo::CActionTaskGpo(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attGpo), m_devices(context != nullptr ? context->core_manager : nullptr) {
     m_pulse.fill(-1.0f);
     SetupParameters();
 }

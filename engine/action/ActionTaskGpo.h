@@ -7,7 +7,7 @@
 class CAction;
 class CBramble;
 class CCoreManager;
-class CEngine;
+struct SActionContext;
 
 // GPO: one general-purpose output of a Bramble (set, toggle, follow the
 // event, pulse for a time) or all eight from a text. The device is looked up
@@ -18,7 +18,7 @@ public:
     static constexpr unsigned c_ports = 8;
 
     // Feature "Port", function "Set"; every pulse timer idle.
-    CActionTaskGpo(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskGpo(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // "Port" switches parameter 1 - 1; "Pulse" also (re)starts its timer.
     // An index beyond the device's 16-bit field does nothing; parameter 0

@@ -1,16 +1,16 @@
 #include "engine/action/ActionTaskGroup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include <vector>
 
-CActionTaskGroup::CActionTaskGroup(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attGroup),
-      m_groups(engine != nullptr ? engine->GetGroupManager() : nullptr),
-      m_selection(engine != nullptr ? engine->GetSelectionFixture() : nullptr) {
+CActionTaskGroup::CActionTaskGroup(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attGroup),
+      m_groups(context != nullptr ? context->group_manager : nullptr),
+      m_selection(context != nullptr ? context->selection_fixture : nullptr) {
     SetupParameters();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CGroup;
 class CGroupManager;
 class CSelectionFixture;
@@ -12,7 +12,7 @@ class CSelectionFixture;
 // out. The identifier is the group slot. Engine thread.
 class CActionTaskGroup : public CActionTask {
 public:
-    CActionTaskGroup(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskGroup(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // The value, parameter 1 or with "Control" the event, read as a bool:
     // "Activate" adds the members or removes them, "Select" makes them the

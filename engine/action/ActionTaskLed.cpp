@@ -2,7 +2,7 @@
 
 #include "base/CueTypes.h"
 #include "base/IpAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/Dorrit.h"
 #include "engine/device/Quillon.h"
@@ -27,9 +27,8 @@ float PlayStateIntensity(unsigned state) {
 
 } // namespace
 
-CActionTaskLed::CActionTaskLed(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attLed),
-      m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
+CActionTaskLed::CActionTaskLed(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attLed), m_devices(context != nullptr ? context->core_manager : nullptr) {
     SetupParameters();
 }
 

@@ -4,7 +4,7 @@
 
 class CAction;
 class CCoreManager;
-class CEngine;
+struct SActionContext;
 
 // Led: the brightness of one LED of a Quillon or a Dorrit, from parameter 2
 // ("Set") or the event. The device is looked up by the identifier's address
@@ -12,7 +12,7 @@ class CEngine;
 class CActionTaskLed : public CActionTask {
 public:
     // Feature "Set", function "Set".
-    CActionTaskLed(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskLed(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // LED parameter 1 - 1 gets Intensity of the value; an index beyond the
     // device's byte (parameter 0 or above 256) does nothing.

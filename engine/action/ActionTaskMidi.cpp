@@ -57,8 +57,9 @@ const CActionTaskMidi::SOhmColour CActionTaskMidi::c_ohm_colours[] = {
     {CColour8(0, 255, 0, 255), 127},
 };
 
-CActionTaskMidi::CActionTaskMidi(CAction* action, CEngine* engine, TCmdRecepient recipient, CMidiManager* midi)
-    : CActionTask(action, engine, recipient, attMidi), m_midi(midi) {
+CActionTaskMidi::CActionTaskMidi(CAction* action, const SActionContext* context, TCmdRecepient recipient,
+                                 CMidiManager* midi)
+    : CActionTask(action, context, recipient, attMidi), m_midi(midi) {
     SetIdentifier(CArg(0u));
     SetupParameters();
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CMidiManager;
 
 // MIDI: sends one message through the MIDI manager's slot that the
@@ -19,7 +19,7 @@ class CActionTaskMidi : public CActionTask {
 public:
     // Feature "Send", function "Set", slot 0; without a MIDI manager the task
     // sends nothing.
-    CActionTaskMidi(CAction* action, CEngine* engine, TCmdRecepient recipient, CMidiManager* midi);
+    CActionTaskMidi(CAction* action, const SActionContext* context, TCmdRecepient recipient, CMidiManager* midi);
 
     // The message of Message, when there is one, to the identifier's slot.
     void OnEvent(const CArg& value, unsigned depth) override;

@@ -2,7 +2,7 @@
 
 #include "base/Colour8.h"
 #include "base/IpAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/network/OscManager.h"
 
 #include <boost/lexical_cast/try_lexical_convert.hpp>
@@ -46,8 +46,8 @@ void OscToColour(CArg& argument) {
 
 } // namespace
 
-CActionTaskOsc::CActionTaskOsc(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attOsc), m_osc(engine != nullptr ? engine->GetOscManager() : nullptr) {
+CActionTaskOsc::CActionTaskOsc(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attOsc), m_osc(context != nullptr ? context->osc_manager : nullptr) {
     // No receiver: the service's forwarding list.
     CArg anyone{CIpAddress()};
     CBaseActionTask::SetIdentifier(anyone);

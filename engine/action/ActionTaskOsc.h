@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class COscManager;
 
 // OSC: sends one message of one argument to the address of parameter 1,
@@ -13,7 +13,7 @@ class COscManager;
 class CActionTaskOsc : public CActionTask {
 public:
     // Feature "Send", function "Set", identifier 0.0.0.0:0.
-    CActionTaskOsc(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskOsc(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // Nothing goes out for an argument the OSC service cannot encode.
     void OnEvent(const CArg& value, unsigned depth) override;

@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskPalette.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/SelectionFixture.h"
@@ -34,10 +34,10 @@ const SPaletteAttribute* FindAttribute(TActionTaskFeature feature) {
 
 } // namespace
 
-CActionTaskPalette::CActionTaskPalette(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attPalette),
-      m_palettes(engine != nullptr ? engine->GetPaletteManager() : nullptr),
-      m_selection(engine != nullptr ? engine->GetSelectionFixture() : nullptr) {
+CActionTaskPalette::CActionTaskPalette(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attPalette),
+      m_palettes(context != nullptr ? context->palette_manager : nullptr),
+      m_selection(context != nullptr ? context->selection_fixture : nullptr) {
     SetupParameters();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CPalette;
 class CPaletteManager;
 class CSelectionFixture;
@@ -13,7 +13,7 @@ class CSelectionFixture;
 // the programmer. The identifier is the palette slot. Engine thread.
 class CActionTaskPalette : public CActionTask {
 public:
-    CActionTaskPalette(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskPalette(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // The value is the event with "Control", else parameter 1; a NaN or
     // infinite Float changes nothing.

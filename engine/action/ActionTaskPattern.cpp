@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskPattern.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/matrix/PatternPage.h"
@@ -24,9 +24,9 @@ bool IsLocalFile(const std::string& text) {
 
 } // namespace
 
-CActionTaskPattern::CActionTaskPattern(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attPattern),
-      m_patterns(engine != nullptr ? engine->GetPatternManager() : nullptr) {
+CActionTaskPattern::CActionTaskPattern(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attPattern),
+      m_patterns(context != nullptr ? context->pattern_manager : nullptr) {
     SetupParameters();
 }
 

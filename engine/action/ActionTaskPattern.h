@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CPattern;
 class CPatternManager;
 
@@ -12,7 +12,7 @@ class CPatternManager;
 // parameter's label (case ignored). Engine thread.
 class CActionTaskPattern : public CActionTask {
 public:
-    CActionTaskPattern(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskPattern(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // The event with "Control", else parameter 2 (so "Toggle" sets the same
     // value every time); the parameter ignores a value of another kind. An

@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskPlayback.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
@@ -57,10 +57,10 @@ const SContinuous c_continuous[] = {
 
 } // namespace
 
-CActionTaskPlayback::CActionTaskPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient,
+CActionTaskPlayback::CActionTaskPlayback(CAction* action, const SActionContext* context, TCmdRecepient recipient,
                                          TActionTaskType type)
-    : CActionTask(action, engine, recipient, type),
-      m_playbacks(engine != nullptr ? engine->GetPlaybackManager() : nullptr),
+    : CActionTask(action, context, recipient, type),
+      m_playbacks(context != nullptr ? context->playback_manager : nullptr),
       m_kind(type == attPlaybackButton ? ptButton : ptFader) {
     // The first playback of the first bank.
     CArg first{std::string("1.1")};

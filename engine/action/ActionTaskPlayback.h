@@ -4,7 +4,7 @@
 #include "engine/cue/BasePlayback.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CPlayback;
 class CPlaybackManager;
 
@@ -21,7 +21,7 @@ public:
         smAll = 2,
     };
 
-    CActionTaskPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
+    CActionTaskPlayback(CAction* action, const SActionContext* context, TCmdRecepient recipient, TActionTaskType type);
 
     // "b.p" one playback, "b.x", "bank b" or a bare "b" one bank, any other
     // text every bank; numbers are limited to the last bank and slot. An

@@ -1,13 +1,13 @@
 #include "engine/action/ActionTaskProgrammer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/programmer/Programmer.h"
 
-CActionTaskProgrammer::CActionTaskProgrammer(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attProgrammer),
-      m_programmer(engine != nullptr ? engine->GetProgrammer() : nullptr),
-      m_playbacks(engine != nullptr ? engine->GetPlaybackManager() : nullptr) {
+CActionTaskProgrammer::CActionTaskProgrammer(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attProgrammer),
+      m_programmer(context != nullptr ? context->programmer : nullptr),
+      m_playbacks(context != nullptr ? context->playback_manager : nullptr) {
     SetupParameters();
 }
 

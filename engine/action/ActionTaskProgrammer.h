@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CPlaybackManager;
 class CProgrammer;
 
@@ -12,7 +12,7 @@ class CProgrammer;
 // thread.
 class CActionTaskProgrammer : public CActionTask {
 public:
-    CActionTaskProgrammer(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskProgrammer(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     // Neither parameter is used.

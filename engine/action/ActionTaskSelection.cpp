@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskSelection.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/programmer/SelectionFixture.h"
@@ -48,10 +48,10 @@ bool ScanNumber(std::string_view text, bool negative_allowed, unsigned limit, lo
 
 } // namespace
 
-CActionTaskSelection::CActionTaskSelection(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attSelection),
-      m_selection(engine != nullptr ? engine->GetSelectionFixture() : nullptr),
-      m_fixtures(engine != nullptr ? engine->GetFixtureManager() : nullptr) {
+CActionTaskSelection::CActionTaskSelection(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attSelection),
+      m_selection(context != nullptr ? context->selection_fixture : nullptr),
+      m_fixtures(context != nullptr ? context->fixture_manager : nullptr) {
     SetupParameters();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CFixtureManager;
 class CFixtureSub;
 class CSelectionFixture;
@@ -15,7 +15,7 @@ class CSelectionFixture;
 // and "Invert" are offered but change nothing. Engine thread.
 class CActionTaskSelection : public CActionTask {
 public:
-    CActionTaskSelection(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskSelection(CAction* action, const SActionContext* context, TCmdRecepient recipient);
     // The task part, then the fixture and sub-fixture numbers.
     CActionTaskSelection& operator=(const CActionTaskSelection& other);
 

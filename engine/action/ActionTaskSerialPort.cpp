@@ -1,13 +1,13 @@
 #include "engine/action/ActionTaskSerialPort.h"
 
 #include "base/IpAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/device/Bramble.h"
 #include "engine/device/CoreManager.h"
 
-CActionTaskSerialPort::CActionTaskSerialPort(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attSerial),
-      m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
+CActionTaskSerialPort::CActionTaskSerialPort(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attSerial),
+      m_devices(context != nullptr ? context->core_manager : nullptr) {
     SetupParameters();
 }
 

@@ -4,7 +4,7 @@
 
 class CAction;
 class CCoreManager;
-class CEngine;
+struct SActionContext;
 
 // Serial: one line of text, parameter 1, out of a Bramble's serial port (the
 // device appends CR LF). The device is looked up by the identifier's address
@@ -12,7 +12,7 @@ class CEngine;
 class CActionTaskSerialPort : public CActionTask {
 public:
     // Feature "Send", function "Set".
-    CActionTaskSerialPort(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskSerialPort(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void OnClock(float /*seconds*/) override {}

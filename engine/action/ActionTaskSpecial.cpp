@@ -1,14 +1,14 @@
 #include "engine/action/ActionTaskSpecial.h"
 #include "app/App.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 
-CActionTaskSpecial::CActionTaskSpecial(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attSpecial),
-      m_groups(engine != nullptr ? engine->GetGroupManager() : nullptr),
-      m_beat(engine != nullptr ? engine->GetBeatSynthesiser() : nullptr),
-      m_options(engine != nullptr ? engine->GetOptions() : nullptr),
-      m_programmer(engine != nullptr ? engine->GetProgrammer() : nullptr),
-      m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
+CActionTaskSpecial::CActionTaskSpecial(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attSpecial),
+      m_groups(context != nullptr ? context->group_manager : nullptr),
+      m_beat(context != nullptr ? context->beat_synthesiser : nullptr),
+      m_options(context != nullptr ? context->options : nullptr),
+      m_programmer(context != nullptr ? context->programmer : nullptr),
+      m_devices(context != nullptr ? context->core_manager : nullptr) {
     SetupParameters();
 }
 

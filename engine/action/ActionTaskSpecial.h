@@ -5,7 +5,7 @@
 class CAction;
 class CBeatSynthesiser;
 class CCoreManager;
-class CEngine;
+struct SActionContext;
 class CGroupManager;
 class COptions;
 class CProgrammer;
@@ -15,7 +15,7 @@ class CProgrammer;
 // for it; a program that cannot start is not reported. Engine thread.
 class CActionTaskSpecial : public CActionTask {
 public:
-    CActionTaskSpecial(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskSpecial(CAction* action, const SActionContext* context, TCmdRecepient recipient);
     // The task part, then the services.
     CActionTaskSpecial& operator=(const CActionTaskSpecial& other);
 

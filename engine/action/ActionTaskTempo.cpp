@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskTempo.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/fixture/BeatSynthesiser.h"
 
 #include <cmath>
@@ -21,9 +21,9 @@ std::optional<unsigned> TempoOfEvent(const CArg& value) {
 
 } // namespace
 
-CActionTaskTempo::CActionTaskTempo(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attTempo),
-      m_beat(engine != nullptr ? engine->GetBeatSynthesiser() : nullptr) {
+CActionTaskTempo::CActionTaskTempo(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attTempo),
+      m_beat(context != nullptr ? context->beat_synthesiser : nullptr) {
     SetupParameters();
 }
 

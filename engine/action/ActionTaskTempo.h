@@ -6,7 +6,7 @@
 
 class CAction;
 class CBeatSynthesiser;
-class CEngine;
+struct SActionContext;
 
 // Tempo: sets the beat synthesiser's tempo from parameter 1 (and 2), one
 // beat up or down, or from the event. A tempo of 0 or above c_max_bpm is
@@ -15,7 +15,7 @@ class CActionTaskTempo : public CActionTask {
 public:
     static constexpr unsigned c_max_bpm = 1000;
 
-    CActionTaskTempo(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskTempo(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     // Unsigned tempos for "Set" and "Toggle" (the second one "Toggle"'s).

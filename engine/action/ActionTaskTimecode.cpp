@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskTimecode.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/input/TimecodeManager.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ const STimecodeCommand c_timecode_commands[] = {
 
 } // namespace
 
-CActionTaskTimecode::CActionTaskTimecode(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attTimecode),
-      m_timecode(engine != nullptr ? engine->GetTimecodeManager() : nullptr) {
+CActionTaskTimecode::CActionTaskTimecode(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attTimecode),
+      m_timecode(context != nullptr ? context->timecode_manager : nullptr) {
     SetupParameters();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CTimecodeManager;
 
 // Timecode: runs the transport of the internal timecode clock, one feature
@@ -11,7 +11,7 @@ class CTimecodeManager;
 // thread.
 class CActionTaskTimecode : public CActionTask {
 public:
-    CActionTaskTimecode(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskTimecode(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     // The parameters are not used and stay as they are.

@@ -1,7 +1,7 @@
 #include "engine/action/ActionTaskUdp.h"
 
 #include "base/IpAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/network/UdpManager.h"
 
 #include <cmath>
@@ -46,8 +46,8 @@ std::string UdpUnsignedText(const CArg& number) {
 
 } // namespace
 
-CActionTaskUdp::CActionTaskUdp(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attUdp), m_udp(engine != nullptr ? engine->GetUdpManager() : nullptr) {
+CActionTaskUdp::CActionTaskUdp(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attUdp), m_udp(context != nullptr ? context->udp_manager : nullptr) {
     // No receiver: the service's forwarding list.
     CArg anyone{CIpAddress()};
     CBaseActionTask::SetIdentifier(anyone);

@@ -5,7 +5,7 @@
 #include <string>
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CUdpManager;
 
 // UDP: sends the text of parameter 1, with a number from the event or from
@@ -15,7 +15,7 @@ class CUdpManager;
 class CActionTaskUdp : public CActionTask {
 public:
     // Feature "Send", function "Set", identifier 0.0.0.0:0.
-    CActionTaskUdp(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskUdp(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     // A String text; with "Set" a Float or an Unsigned for the number.

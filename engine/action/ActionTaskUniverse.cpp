@@ -1,6 +1,6 @@
 #include "engine/action/ActionTaskUniverse.h"
 
-#include "engine/core/Engine.h"
+#include "engine/action/ActionContext.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -23,9 +23,9 @@ const SUniverseSwitch c_switches[] = {
 
 } // namespace
 
-CActionTaskUniverse::CActionTaskUniverse(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attUniverse),
-      m_universes(engine != nullptr ? engine->GetUniverseManager() : nullptr) {
+CActionTaskUniverse::CActionTaskUniverse(CAction* action, const SActionContext* context, TCmdRecepient recipient)
+    : CActionTask(action, context, recipient, attUniverse),
+      m_universes(context != nullptr ? context->universe_manager : nullptr) {
     SetupParameters();
 }
 

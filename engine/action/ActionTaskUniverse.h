@@ -3,7 +3,7 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
-class CEngine;
+struct SActionContext;
 class CUniverse;
 class CUniverseManager;
 
@@ -11,7 +11,7 @@ class CUniverseManager;
 // identifier is the universe index. Engine thread.
 class CActionTaskUniverse : public CActionTask {
 public:
-    CActionTaskUniverse(CAction* action, CEngine* engine, TCmdRecepient recipient);
+    CActionTaskUniverse(CAction* action, const SActionContext* context, TCmdRecepient recipient);
 
     // "Toggle" flips the switch on every event; "Set" takes parameter 1 and
     // "Control" the event, as a bool. The universe reports the change.

@@ -1,9 +1,9 @@
 #include "engine/action/Actionlist.h"
 
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionlist.h"
-#include "engine/core/Engine.h"
 #include "engine/network/TouchManager.h"
 
 #include "app/CmdMacro.h"
@@ -31,8 +31,9 @@ bool SortLT(const CAction* a, const CAction* b) {
     return a->GetTrigger().GetValue() < b->GetTrigger().GetValue();
 }
 
-CActionlist::CActionlist(CActionManager* manager, CEngine* engine, TActionSource source)
-    : CEnginePart(manager, TCmdRecepient::Actionlist), CBaseActionlist(source), m_manager(manager), m_engine(engine) {}
+CActionlist::CActionlist(CActionManager* manager, const SActionContext* context, TActionSource source)
+    : CEnginePart(manager, TCmdRecepient::Actionlist), CBaseActionlist(source), m_manager(manager), m_context(context) {
+}
 
 CActionlist::~CActionlist() {
     if (m_manager != nullptr) {
@@ -275,8 +276,8 @@ void CActionlist::Added(CAction* last) {
             m_manager->RefreshReferences();
         }
     }
-    if (m_manager != nullptr && m_engine != nullptr) {
-        if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
+    if (m_manager != nullptr && m_context != nullptr) {
+        if (CSelectionAction* selection = m_context->selection_action) {
             selection->Set(last);
         }
     }
@@ -323,8 +324,8 @@ void CActionlist::Move(const CAction* action, int direction) {
     }
     RefreshClocked();
     ActionsChanged();
-    if (m_manager != nullptr && m_engine != nullptr) {
-        if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
+    if (m_manager != nullptr && m_context != nullptr) {
+        if (CSelectionAction* selection = m_context->selection_action) {
             selection->Notify(ncAll);
         }
     }
@@ -446,7 +447,7 @@ void CActionlist::LoadPages(TiXmlNode* node) {
 }
 
 void CActionlist::NotifyOrvelTouch() {
-    if (CTouchManager* touch = m_engine != nullptr ? m_engine->GetTouchManager() : nullptr) {
+    if (CTouchManager* touch = m_context != nullptr ? m_context->touch_manager : nullptr) {
         touch->RefreshPageLabels(this);
     }
 }
@@ -485,7 +486,7 @@ void CActionlist::Dereference(const CAction* action) {
 }
 
 void CActionlist::RefreshFixture() {
-    const CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr;
+    const CFixtureManager* fixtures = m_context != nullptr ? m_context->fixture_manager : nullptr;
     for (const auto& action : m_actions) {
         action->Refresh(fixtures);
     }

@@ -13,10 +13,10 @@
 #include <vector>
 
 class CActionManager;
-class CEngine;
 class CFixtureSub;
 class TiXmlElement;
 class TiXmlNode;
+struct SActionContext;
 
 // A list of actions that listen to one source; owns them. An engine part
 // under the action manager (recipient Actionlist) or, for the lists of MIDI
@@ -28,7 +28,9 @@ public:
     // Seconds the list stays lit after the last run of one of its actions.
     static constexpr float c_activity_pulse = CBaseAction::c_activity_pulse;
 
-    explicit CActionlist(CActionManager* manager = nullptr, CEngine* engine = nullptr,
+    // The context reaches the parts, for its actions and their tasks too;
+    // null outside an engine.
+    explicit CActionlist(CActionManager* manager = nullptr, const SActionContext* context = nullptr,
                          TActionSource source = asUnknown);
     // Leaves the actionlist selection, unmarks its device and deletes its
     // actions from the last to the first.
@@ -137,7 +139,7 @@ public:
     int PositionOf(const CAction& action) const;
     // The position in the action manager, -1 without one.
     int GetIndex() const;
-    CEngine* GetEngine() const { return m_engine; }
+    const SActionContext* GetContext() const { return m_context; }
     CActionManager* GetManager() const { return m_manager; }
 
 private:
@@ -166,7 +168,7 @@ private:
     friend class CActionManager;
 
     CActionManager* m_manager;
-    CEngine* m_engine;
+    const SActionContext* m_context;
     // Its position in the manager, as the manager last placed it: a check
     // instead of a search.
     size_t m_manager_position = 0;

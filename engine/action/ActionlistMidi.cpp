@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-CActionlistMidi::CActionlistMidi(CEngine* engine, CActionManager* manager) : CActionlist(manager, engine, asMidi) {}
+CActionlistMidi::CActionlistMidi(const SActionContext* context, CActionManager* manager)
+    : CActionlist(manager, context, asMidi) {}
 
 void CActionlistMidi::Learn(const CActionTrigger& trigger) {
     const CMidiAddress address = trigger.GetValue();

@@ -8,7 +8,7 @@ class CActionlistMidi : public CActionlist {
 public:
     static constexpr unsigned char c_max_channel = 15;
 
-    explicit CActionlistMidi(CEngine* engine = nullptr, CActionManager* manager = nullptr);
+    explicit CActionlistMidi(const SActionContext* context = nullptr, CActionManager* manager = nullptr);
 
     // Takes every event on the list's channel, whatever its trigger type,
     // and stays in learn mode.

@@ -2,11 +2,12 @@
 
 #include "app/App.h"
 #include "base/Clock.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Astronomic.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr float c_check_interval = 0.5f;
 bool CAstronomicClock::i_ignore_sunrise = false;
 bool CAstronomicClock::i_ignore_sunset = false;
 
-CAstronomicClock::CAstronomicClock(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::AstronomicClock), m_engine(engine) {
+CAstronomicClock::CAstronomicClock(const SActionContext& context)
+    : CEnginePart(context.root, TCmdRecepient::AstronomicClock), m_context(&context) {
     // A new clock has raised nothing yet, whatever an earlier one left.
     i_ignore_sunrise = false;
     i_ignore_sunset = false;
@@ -28,13 +29,13 @@ CAstronomicClock::CAstronomicClock(CEngine* engine)
 CAstronomicClock::~CAstronomicClock() = default;
 
 void CAstronomicClock::SetManagers() {
-    m_options = m_engine->GetOptions();
+    m_options = m_context->options;
     if (m_options != nullptr) {
         m_latitude = m_options->GetLatitude();
         m_longitude = m_options->GetLongitude();
         m_utc = m_options->GetUtc();
     }
-    m_action_manager = m_engine->GetActionManager();
+    m_action_manager = m_context->action_manager;
     if (CApp::i_clock != nullptr && CApp::i_clock->GetDate() != m_date) {
         m_date = CApp::i_clock->GetDate();
     }

@@ -5,9 +5,9 @@
 #include "engine/action/BaseAstronomicClock.h"
 
 class CActionManager;
-class CEngine;
 class COptions;
 enum TActionTriggerType : uint32_t;
+struct SActionContext;
 
 // Keeps the place and offset in step with the settings, works out today's
 // sunrise and sunset whenever the date or the place changes, and raises the
@@ -15,7 +15,7 @@ enum TActionTriggerType : uint32_t;
 // reaches them. Engine thread only.
 class CAstronomicClock : public CBaseAstronomicClock, public CEnginePart {
 public:
-    explicit CAstronomicClock(CEngine* engine);
+    explicit CAstronomicClock(const SActionContext& context);
     ~CAstronomicClock() override;
     CAstronomicClock(const CAstronomicClock&) = delete;
     CAstronomicClock& operator=(const CAstronomicClock&) = delete;
@@ -42,7 +42,7 @@ private:
     // Raises the event once while the clock stays in the event's second.
     void Check(const CTime& event, bool& ignore, TActionTriggerType type);
 
-    CEngine* m_engine;
+    const SActionContext* m_context;
     COptions* m_options = nullptr;
     CActionManager* m_action_manager = nullptr;
     CDate m_date;

@@ -8,27 +8,6 @@
 #include <string>
 #include <vector>
 
-// How an action shows on a touch panel; 16 is a plain action.
-enum TActionTouchScreenType : uint32_t {
-    tstButton = 0,
-    tstButtonM = 1,
-    tstButtonL = 2,
-    tstFaderHorizontal = 3,
-    tstFader = 4,
-    tstFaderVerticalMedium = 5,
-    tstAxis = 6,
-    tstPageBreak = 7,
-    tstColourPicker8 = 8,
-    tstColourPicker16 = 9,
-    tstHeader2 = 10,
-    tstHeader3 = 11,
-    tstClock = 12,
-    tstDummy = 13,
-    tstDummy5 = 14,
-    tstDummy10 = 15,
-    tstUnknown = 16
-};
-
 // The data an action shares with its GUI mirror.
 class CBaseAction {
 public:

@@ -1,5 +1,7 @@
 #include "engine/action/BaseActionTask.h"
 
+#include "engine/common/ActionNames.h"
+
 #include "base/Tvar.h"
 
 #include <algorithm>
@@ -11,66 +13,65 @@ namespace {
 // the identifier holds at the time, or nothing.
 enum TIdentifierKind { ikNone, ikAddress, ikNumber, ikAsHeld };
 
-// One row per task type, in the enumeration's order; the name is the text of
-// show files and the GUI.
-struct STaskTypeName {
+// One row per task type, in the enumeration's order: what its identifier
+// names.
+struct STaskTypeIdentifier {
     TActionTaskType type;
-    const char* name;
     TIdentifierKind identifier;
 };
 
-constexpr STaskTypeName c_task_type_names[] = {
-    {attGpo, "GPO", ikAddress},
-    {attDmx, "DMX", ikNone},
-    {attMidi, "MIDI", ikNumber},
-    {attOsc, "OSC", ikAddress},
-    {attUdp, "UDP", ikAddress},
-    {attTimecode, "Timecode", ikNone},
-    {attSelection, "Selection", ikNone},
-    {attSpecial, "Special", ikNone},
-    {attPattern, "Pattern", ikNumber},
-    {attAction, "Action", ikNone},
-    {attActionlist, "Actionlist", ikNone},
-    {attPlaybackFader, "Playback Fader", ikAsHeld},
-    {attPlaybackButton, "Playback Button", ikAsHeld},
-    {attSerial, "Serial", ikAddress},
-    {attLed, "Led", ikAddress},
-    {attGpi, "GPI", ikAddress},
-    {attPalette, "Palette", ikNumber},
-    {attGroup, "Group", ikNumber},
-    {attUniverse, "Universe", ikNumber},
-    {attProgrammer, "Programmer", ikNone},
-    {attTempo, "Tempo", ikNone},
-    {attDashboardPlaybackFader, "Dashboard Playback Fader", ikAsHeld},
-    {attDashboardPlaybackFaderGrid, "Dashboard Playback Fader Grid", ikNumber},
-    {attDashboardPlaybackButton, "Dashboard Playback Button", ikAsHeld},
-    {attDashboardPlaybackButtonGrid, "Dashboard Playback Button Grid", ikNumber},
-    {attDashboardPlaybackGlobal, "Dashboard Playback Global", ikNone},
-    {attDashboardBankFader, "Dashboard Bank Fader", ikNone},
-    {attDashboardBankButton, "Dashboard Bank Button", ikNone},
-    {attDashboardMaster, "Dashboard Master", ikNone},
-    {attDashboardTempo, "Dashboard Tempo", ikNone},
-    {attDashboardSelection, "Dashboard Selection", ikNone},
-    {attDashboardProgrammer, "Dashboard Programmer", ikNone},
-    {attDashboardCommand, "Dashboard Command", ikNone},
-    {attDashboardMenu, "Dashboard Menu", ikNone},
-    {attDashboardGroupGrid, "Dashboard Group Grid", ikNumber},
-    {attDashboardFixtureGrid, "Dashboard Fixture Grid", ikNumber},
-    {attDashboardPaletteGrid, "Dashboard Palette Grid", ikNumber},
+constexpr STaskTypeIdentifier c_task_type_identifiers[] = {
+    {attGpo, ikAddress},
+    {attDmx, ikNone},
+    {attMidi, ikNumber},
+    {attOsc, ikAddress},
+    {attUdp, ikAddress},
+    {attTimecode, ikNone},
+    {attSelection, ikNone},
+    {attSpecial, ikNone},
+    {attPattern, ikNumber},
+    {attAction, ikNone},
+    {attActionlist, ikNone},
+    {attPlaybackFader, ikAsHeld},
+    {attPlaybackButton, ikAsHeld},
+    {attSerial, ikAddress},
+    {attLed, ikAddress},
+    {attGpi, ikAddress},
+    {attPalette, ikNumber},
+    {attGroup, ikNumber},
+    {attUniverse, ikNumber},
+    {attProgrammer, ikNone},
+    {attTempo, ikNone},
+    {attDashboardPlaybackFader, ikAsHeld},
+    {attDashboardPlaybackFaderGrid, ikNumber},
+    {attDashboardPlaybackButton, ikAsHeld},
+    {attDashboardPlaybackButtonGrid, ikNumber},
+    {attDashboardPlaybackGlobal, ikNone},
+    {attDashboardBankFader, ikNone},
+    {attDashboardBankButton, ikNone},
+    {attDashboardMaster, ikNone},
+    {attDashboardTempo, ikNone},
+    {attDashboardSelection, ikNone},
+    {attDashboardProgrammer, ikNone},
+    {attDashboardCommand, ikNone},
+    {attDashboardMenu, ikNone},
+    {attDashboardGroupGrid, ikNumber},
+    {attDashboardFixtureGrid, ikNumber},
+    {attDashboardPaletteGrid, ikNumber},
 };
 
-constexpr uint32_t c_count_task_type = sizeof(c_task_type_names) / sizeof(c_task_type_names[0]);
+constexpr uint32_t c_count_task_type = sizeof(c_task_type_identifiers) / sizeof(c_task_type_identifiers[0]);
 
 constexpr bool TaskTypeRowsInOrder() {
     for (uint32_t i = 0; i < c_count_task_type; ++i) {
-        if (c_task_type_names[i].type != i) {
+        if (c_task_type_identifiers[i].type != i) {
             return false;
         }
     }
     return true;
 }
 static_assert(TaskTypeRowsInOrder(), "a task type's row sits at its number");
-static_assert(c_count_task_type == attDashboardPaletteGrid + 1, "every task type has a name");
+static_assert(c_count_task_type == attDashboardPaletteGrid + 1, "every task type has a row");
 
 struct STaskFeatureName {
     TActionTaskFeature feature;
@@ -233,20 +234,6 @@ constexpr STaskFunctionName c_task_function_names[] = {
 
 static_assert(std::size(c_task_feature_names) == atfeRedo + 1, "every feature has a name");
 static_assert(std::size(c_task_function_names) == atfuNone, "every function has a name");
-
-// Names older show files still use, read in any case.
-struct SOlderName {
-    const char* older;
-    const char* current;
-};
-
-constexpr SOlderName c_older_type_names[] = {
-    {"Dashboard Playback Fader Absolute", "Dashboard Playback Fader"},
-    {"Dashboard Playback Fader Relative", "Dashboard Playback Fader"},
-    {"Dashboard Playback Button Absolute", "Dashboard Playback Button"},
-    {"Dashboard Playback Button Relative", "Dashboard Playback Button"},
-    {"Dashboard Playback Global Absolute", "Dashboard Playback Global"},
-};
 
 struct SOlderFeature {
     const char* older;
@@ -412,26 +399,11 @@ const std::vector<SOfferedFunctions>& OfferedFunctions() {
 } // namespace
 
 std::string CBaseActionTask::TypeToString(TActionTaskType type) {
-    if (type == attUnknown) {
-        return "Unknown";
-    }
-    return type < c_count_task_type ? c_task_type_names[type].name : "";
+    return ActionTaskTypeToString(type);
 }
 
 TActionTaskType CBaseActionTask::StringToType(const std::string& text) {
-    std::string name = text;
-    for (const SOlderName& older : c_older_type_names) {
-        if (tvar::EqualsIC(text, older.older)) {
-            name = older.current;
-            break;
-        }
-    }
-    for (uint32_t i = 0; i < c_count_task_type; ++i) {
-        if (name == c_task_type_names[i].name) {
-            return c_task_type_names[i].type;
-        }
-    }
-    return attUnknown;
+    return StringToActionTaskType(text);
 }
 
 std::string CBaseActionTask::FeatureToString(TActionTaskFeature feature) {
@@ -488,7 +460,7 @@ void CBaseActionTask::GetAllowedFunctions(TActionTaskType type, TActionTaskFeatu
 }
 
 TArgumentType CBaseActionTask::GetIdentifierType() const {
-    switch (m_type < c_count_task_type ? c_task_type_names[m_type].identifier : ikNone) {
+    switch (m_type < c_count_task_type ? c_task_type_identifiers[m_type].identifier : ikNone) {
     case ikAddress:
         return arIpAddress;
     case ikNumber:

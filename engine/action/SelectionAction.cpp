@@ -1,20 +1,21 @@
 #include "engine/action/SelectionAction.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/SelectionActionlist.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 
-CSelectionAction::CSelectionAction(CEngine* engine)
-    : CBaseSelection<CAction>(engine, TCmdRecepient::SelectionAction, c_max_items), m_engine(engine) {}
+CSelectionAction::CSelectionAction(const SActionContext& context)
+    : CBaseSelection<CAction>(context.root, TCmdRecepient::SelectionAction, c_max_items), m_context(&context) {}
 
 CSelectionAction::~CSelectionAction() = default;
 
 void CSelectionAction::SetManagers() {
-    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    m_cues = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
-    m_actionlists = m_engine != nullptr ? m_engine->GetSelectionActionlist() : nullptr;
+    m_manager = m_context->action_manager;
+    m_cues = m_context->cue_manager;
+    m_actionlists = m_context->selection_actionlist;
 }
 
 void CSelectionAction::ClearManagers() {

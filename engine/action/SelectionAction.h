@@ -7,8 +7,8 @@ class CActionManager;
 class CActionlist;
 class CCmdItem;
 class CCueManager;
-class CEngine;
 class CSelectionActionlist;
+struct SActionContext;
 
 // The selected actions. Its container is the first selected actionlist,
 // looked up at each command.
@@ -16,7 +16,7 @@ class CSelectionAction : public CBaseSelection<CAction> {
 public:
     static constexpr uint32_t c_max_items = 512;
 
-    explicit CSelectionAction(CEngine* engine);
+    explicit CSelectionAction(const SActionContext& context);
     ~CSelectionAction() override;
     CSelectionAction(const CSelectionAction&) = delete;
     CSelectionAction& operator=(const CSelectionAction&) = delete;
@@ -39,7 +39,7 @@ private:
     // Addressed in full: kind, then actionlist or cuelist, then action or cue.
     CAction* Addressed(const CCmdItem& item) const;
 
-    CEngine* m_engine;
+    const SActionContext* m_context;
     CActionManager* m_manager = nullptr;
     CCueManager* m_cues = nullptr;
     CSelectionActionlist* m_actionlists = nullptr;

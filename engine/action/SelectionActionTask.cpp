@@ -1,18 +1,19 @@
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/Action.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/SelectionAction.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 
-CSelectionActionTask::CSelectionActionTask(CEngine* engine)
-    : CBaseSelection<CActionTask>(engine, TCmdRecepient::SelectionActionTask, c_max_items), m_engine(engine) {}
+CSelectionActionTask::CSelectionActionTask(const SActionContext& context)
+    : CBaseSelection<CActionTask>(context.root, TCmdRecepient::SelectionActionTask, c_max_items), m_context(&context) {}
 
 CSelectionActionTask::~CSelectionActionTask() = default;
 
 void CSelectionActionTask::SetManagers() {
-    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    m_cues = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
-    m_actions = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr;
+    m_manager = m_context->action_manager;
+    m_cues = m_context->cue_manager;
+    m_actions = m_context->selection_action;
 }
 
 void CSelectionActionTask::ClearManagers() {

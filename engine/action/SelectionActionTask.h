@@ -6,8 +6,8 @@ class CAction;
 class CActionManager;
 class CActionTask;
 class CCueManager;
-class CEngine;
 class CSelectionAction;
+struct SActionContext;
 
 // The selected action tasks. Its container is the first selected action,
 // looked up at each command.
@@ -15,7 +15,7 @@ class CSelectionActionTask : public CBaseSelection<CActionTask> {
 public:
     static constexpr uint32_t c_max_items = 512;
 
-    explicit CSelectionActionTask(CEngine* engine);
+    explicit CSelectionActionTask(const SActionContext& context);
     ~CSelectionActionTask() override;
     CSelectionActionTask(const CSelectionActionTask&) = delete;
     CSelectionActionTask& operator=(const CSelectionActionTask&) = delete;
@@ -29,7 +29,7 @@ public:
     void Previous(const CAction* action);
 
 private:
-    CEngine* m_engine;
+    const SActionContext* m_context;
     CActionManager* m_manager = nullptr;
     CCueManager* m_cues = nullptr;
     CSelectionAction* m_actions = nullptr;

@@ -1,14 +1,15 @@
 #include "engine/action/SelectionActionlist.h"
+#include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 
-CSelectionActionlist::CSelectionActionlist(CEngine* engine)
-    : CBaseSelection<CActionlist>(engine, TCmdRecepient::SelectionActionlist, c_max_items), m_engine(engine) {}
+CSelectionActionlist::CSelectionActionlist(const SActionContext& context)
+    : CBaseSelection<CActionlist>(context.root, TCmdRecepient::SelectionActionlist, c_max_items), m_context(&context) {}
 
 CSelectionActionlist::~CSelectionActionlist() = default;
 
 void CSelectionActionlist::SetManagers() {
-    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    m_manager = m_context->action_manager;
 }
 
 void CSelectionActionlist::ClearManagers() {

@@ -4,7 +4,7 @@
 
 class CActionManager;
 class CActionlist;
-class CEngine;
+struct SActionContext;
 
 // The selected actionlists; the first is the container of the action
 // selection.
@@ -12,7 +12,7 @@ class CSelectionActionlist : public CBaseSelection<CActionlist> {
 public:
     static constexpr uint32_t c_max_items = 512;
 
-    explicit CSelectionActionlist(CEngine* engine);
+    explicit CSelectionActionlist(const SActionContext& context);
     ~CSelectionActionlist() override;
     CSelectionActionlist(const CSelectionActionlist&) = delete;
     CSelectionActionlist& operator=(const CSelectionActionlist&) = delete;
@@ -26,6 +26,6 @@ public:
     void Previous();
 
 private:
-    CEngine* m_engine;
+    const SActionContext* m_context;
     CActionManager* m_manager = nullptr;
 };

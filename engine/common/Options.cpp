@@ -5,17 +5,15 @@
 #include "app/Subject.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/action/BaseAction.h"
-#include "engine/action/BaseActionTask.h"
-#include "engine/action/BaseActionlist.h"
-#include "engine/core/Engine.h"
-#include "engine/core/EngineHost.h"
-#include "engine/cue/BaseCuelistManager.h"
-#include "engine/cue/PlaybackManager.h"
-#include "engine/input/AudioInManager.h"
-#include "engine/input/BaseTimecodeManager.h"
-#include "engine/input/TimecodeManager.h"
-#include "engine/matrix/BasePattern.h"
+#include "engine/common/ActionNames.h"
+#include "engine/common/AudioInSettings.h"
+#include "engine/common/CommonContext.h"
+#include "engine/common/CueGeneratorOrder.h"
+#include "engine/common/EngineHost.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/PatternType.h"
+#include "engine/common/PlaybackType.h"
+#include "engine/common/TimecodeSource.h"
 
 #include <tinyxml.h>
 
@@ -217,7 +215,7 @@ template <class TValue> CArg OptionsArgument(const TValue& value) {
 TTimecodeSource OptionsTimecodeSource(const std::string& text) {
     // Any other name, "Art-Net" included, is the last source.
     for (uint32_t i = tsInternal; i < tsArtNet; ++i) {
-        if (tvar::EqualsIC(text, CBaseTimecodeManager::c_strings_timecode_source[i])) {
+        if (tvar::EqualsIC(text, c_timecode_source_names[i])) {
             return static_cast<TTimecodeSource>(i);
         }
     }
@@ -269,19 +267,19 @@ template <class TValue> bool OptionsRead(const std::string& text, TValue& value)
         value = StringToAttribute(text);
         return value != c_options_all_attributes;
     } else if constexpr (std::is_same_v<TValue, TCueGeneratorOrder>) {
-        value = CBaseCuelistManager::StringToCueGeneratorOrder(text);
+        value = StringToCueGeneratorOrder(text);
         return value != cgoUnknown;
     } else if constexpr (std::is_same_v<TValue, TActionSource>) {
-        value = CBaseActionlist::StringToSource(text);
+        value = StringToActionSource(text);
         return true;
     } else if constexpr (std::is_same_v<TValue, TActionTaskType>) {
-        value = CBaseActionTask::StringToType(text);
+        value = StringToActionTaskType(text);
         return true;
     } else if constexpr (std::is_same_v<TValue, TActionTouchScreenType>) {
-        value = CBaseAction::StringToTouchScreenType(text);
+        value = StringToActionTouchScreenType(text);
         return true;
     } else if constexpr (std::is_same_v<TValue, TPatternType>) {
-        value = CBasePattern::StringToType(text);
+        value = StringToPatternType(text);
         return true;
     } else {
         // Not kept in the file.
@@ -308,21 +306,21 @@ template <class TValue> std::string OptionsText(const TValue& value) {
         return value.Save();
     } else if constexpr (std::is_same_v<TValue, TTimecodeSource>) {
         // A source without a name is written as the last one, which reads back.
-        return CBaseTimecodeManager::c_strings_timecode_source[value <= tsArtNet ? value : tsArtNet];
+        return c_timecode_source_names[value <= tsArtNet ? value : tsArtNet];
     } else if constexpr (std::is_same_v<TValue, TScreenSize>) {
         return CApp::ScreenSizeToString(value);
     } else if constexpr (std::is_same_v<TValue, TAttribute>) {
         return AttributeToString(value);
     } else if constexpr (std::is_same_v<TValue, TCueGeneratorOrder>) {
-        return CBaseCuelistManager::CueGeneratorOrderToString(value);
+        return CueGeneratorOrderToString(value);
     } else if constexpr (std::is_same_v<TValue, TActionSource>) {
-        return CBaseActionlist::SourceToString(value);
+        return ActionSourceToString(value);
     } else if constexpr (std::is_same_v<TValue, TActionTaskType>) {
-        return CBaseActionTask::TypeToString(value);
+        return ActionTaskTypeToString(value);
     } else if constexpr (std::is_same_v<TValue, TActionTouchScreenType>) {
-        return CBaseAction::TouchScreenTypeToString(value);
+        return ActionTouchScreenTypeToString(value);
     } else if constexpr (std::is_same_v<TValue, TPatternType>) {
-        return CBasePattern::TypeToString(value);
+        return PatternTypeToString(value);
     } else {
         return std::string();
     }
@@ -722,7 +720,8 @@ void COptions::ApplyGeneratorDefaults() {
 
 // ---------------------------------------------------------------- life cycle
 
-COptions::COptions(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Options), m_engine(engine) {
+COptions::COptions(const SCommonContext& context)
+    : CEnginePart(context.root, TCmdRecepient::Options), m_context(&context) {
     // Without a known data folder there is no file to read or write.
     const std::filesystem::path folder = CApp::GetPathApplicationData();
     if (!folder.empty()) {
@@ -736,7 +735,7 @@ COptions::~COptions() {
 }
 
 void COptions::SetManagers() {
-    m_audio_in = m_engine != nullptr ? m_engine->GetAudioInManager() : nullptr;
+    m_audio_in = m_context->audio_in;
 }
 
 void COptions::SaveIfModified() {

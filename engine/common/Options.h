@@ -5,18 +5,18 @@
 #include "app/EnginePart.h"
 #include "app/LanguageHost.h"
 #include "base/Attribute.h"
+#include "engine/common/BaseMidiDevice.h"
 #include "engine/common/BaseOptions.h"
-#include "engine/input/BaseMidiDevice.h"
 
 #include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-class CAudioInManager;
-class CEngine;
+class CAudioInSettings;
 class TiXmlElement;
 class TiXmlNode;
+struct SCommonContext;
 enum TCueGeneratorOrder : uint32_t;
 enum TPlaybackType : int;
 
@@ -25,7 +25,7 @@ enum TPlaybackType : int;
 // and the sounds switch through the engine root as atomic values.
 class COptions : public CEnginePart, public CBaseOptions, public CLanguageHost {
 public:
-    explicit COptions(CEngine* engine);
+    explicit COptions(const SCommonContext& context);
     // Saves whatever the modified flag says.
     ~COptions() override;
     COptions(const COptions&) = delete;
@@ -33,7 +33,7 @@ public:
 
     void Receive(const CCmdItem& item) override;
 
-    // Takes the audio input from the engine root; before Load and Save.
+    // Takes the audio input from the context; before Load and Save.
     void SetManagers();
     // False when the file is missing, unreadable or not a settings document;
     // the defaults stay then.
@@ -204,8 +204,8 @@ private:
     bool m_modified = false;
     bool m_colour_mix_htp = true;
     bool m_force_bind_ip = false;
-    CEngine* m_engine;
-    CAudioInManager* m_audio_in = nullptr;
+    const SCommonContext* m_context;
+    CAudioInSettings* m_audio_in = nullptr;
     std::filesystem::path m_settings_file;
     std::filesystem::path m_last_saved;
     unsigned m_tab_colour = 0;

@@ -12,8 +12,8 @@
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
+#include "engine/common/EngineHost.h"
 #include "engine/common/Options.h"
-#include "engine/core/EngineHost.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/GuiHost.h"
@@ -266,12 +266,7 @@ struct SEnginePartTable {
             Part<&E::m_BeatSynthesiser>("BeatSynthesiser"),
             Part<&E::m_Matrix>(O::Matrix),
             Part<&E::m_MidiManager>(O::MidiManager),
-            Part<&E::m_ActionManager>(O::ActionManager,
-                                      [](E& e) {
-                                          e.m_ActionManager = std::make_unique<CActionManager>(
-                                              &e, e.m_GoboManager.get(), e.m_SelectionFixture.get(),
-                                              e.m_BeatSynthesiser.get(), e.m_Options.get(), e.m_Programmer.get());
-                                      }),
+            Part<&E::m_ActionManager>(O::ActionManager),
             Part<&E::m_PatternManager>(O::PatternManager),
             Part<&E::m_PaletteManager>(O::PaletteManager),
             Part<&E::m_TimecodeManager>(O::TimecodeManager),

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/DateAndTime.h"
 #include "engine/action/ActionContext.h"
+#include "engine/common/CommonContext.h"
 #include "engine/common/EngineRoot.h"
 #include "engine/core/CycleRest.h"
 #include "engine/cue/CueContext.h"
@@ -234,6 +235,9 @@ public:
     COptions* GetOptions() const { return m_Options.get(); }
     CSelectionPlayback* GetSelectionPlayback() const { return m_SelectionPlayback.get(); }
     CSelectionLayer* GetSelectionLayer() const { return m_SelectionLayer.get(); }
+    // The action area's context, for what makes actions and actionlists of
+    // its own outside the action manager (cues, MIDI maps, the OSC remote).
+    const SActionContext& GetActionContext() const { return std::get<SActionContext>(m_contexts); }
     // There is no stack-list manager.
     void* GetStacklistManager() const { return nullptr; }
 
@@ -432,11 +436,12 @@ private:
     // from its area's context rather than from the root. Filled
     // (FillContexts) once every part is made, and again as the engine stops,
     // when the getters leave only the parts that answer during the shutdown.
-    using TContexts =
-        std::tuple<SPersonalityContext, SUniverseContext, SFixtureContext, SProgrammerContext, SCueContext,
-                   SMatrixContext, SDashboardContext, SInputContext, SNetworkContext, SDeviceContext, SActionContext>;
+    using TContexts = std::tuple<SCommonContext, SPersonalityContext, SUniverseContext, SFixtureContext,
+                                 SProgrammerContext, SCueContext, SMatrixContext, SDashboardContext, SInputContext,
+                                 SNetworkContext, SDeviceContext, SActionContext>;
     TContexts m_contexts;
     void FillContexts();
+    void Fill(SCommonContext& context);
     void Fill(SPersonalityContext& context);
     void Fill(SUniverseContext& context);
     void Fill(SFixtureContext& context);

@@ -18,6 +18,11 @@ void CEngine::FillContexts() {
     std::apply([this](auto&... context) { (Fill(context), ...); }, m_contexts);
 }
 
+void CEngine::Fill(SCommonContext& context) {
+    context.root = this;
+    context.audio_in = GetAudioInManager();
+}
+
 void CEngine::Fill(SPersonalityContext& context) {
     context.root = this;
 }
@@ -117,4 +122,39 @@ void CEngine::Fill(SDeviceContext& context) {
 
 void CEngine::Fill(SActionContext& context) {
     context.root = this;
+    context.options = GetOptions();
+    context.universe_manager = GetUniverseManager();
+    context.fixture_manager = GetFixtureManager();
+    context.beat_synthesiser = GetBeatSynthesiser();
+    context.group_manager = GetGroupManager();
+    context.palette_manager = GetPaletteManager();
+    context.programmer = GetProgrammer();
+    context.selection_fixture = GetSelectionFixture();
+    context.cue_manager = GetCueManager();
+    context.playback_manager = GetPlaybackManager();
+    context.pattern_manager = GetPatternManager();
+    context.dashboard_master = GetDashboardMaster();
+    context.dashboard_tempo = GetDashboardTempo();
+    context.dashboard_selection = GetDashboardSelection();
+    context.dashboard_fixture = GetDashboardFixture();
+    context.dashboard_group = GetDashboardGroup();
+    context.dashboard_palette = GetDashboardPalette();
+    context.dashboard_programmer = GetDashboardProgrammer();
+    context.dashboard_display = GetDashboardDisplay();
+    context.dashboard_bank_fader = GetDashboardBankFader();
+    context.dashboard_bank_button = GetDashboardBankButton();
+    context.dashboard_command = GetDashboardCommand();
+    context.dashboard_playback_button_grid = GetDashboardPlaybackButtonGrid();
+    context.dashboard_playback_fader_grid = GetDashboardPlaybackFaderGrid();
+    context.midi_manager = GetMidiManager();
+    context.osc_remote = GetOscRemote();
+    context.timecode_manager = GetTimecodeManager();
+    context.udp_manager = GetUdpManager();
+    context.osc_manager = GetOscManager();
+    context.touch_manager = GetTouchManager();
+    context.core_manager = GetCoreManager();
+    context.action_manager = GetActionManager();
+    context.selection_actionlist = GetSelectionActionlist();
+    context.selection_action = GetSelectionAction();
+    context.selection_action_task = GetSelectionActionTask();
 }

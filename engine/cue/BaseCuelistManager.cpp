@@ -1,17 +1,9 @@
 #include "engine/cue/BaseCuelistManager.h"
 
-#include "engine/cue/CueNames.h"
-
-namespace {
-
-const char* const c_strings_generator_order[] = {"Forward", "Reversed", "Zigzag", "Synchronous", "Random", "Unknown"};
-
-} // namespace
-
 std::string CBaseCuelistManager::CueGeneratorOrderToString(TCueGeneratorOrder order) {
-    return cuenames::ToString(c_strings_generator_order, order);
+    return ::CueGeneratorOrderToString(order);
 }
 
 TCueGeneratorOrder CBaseCuelistManager::StringToCueGeneratorOrder(const std::string& text) {
-    return cuenames::StringTo(c_strings_generator_order, text, cgoUnknown);
+    return ::StringToCueGeneratorOrder(text);
 }

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "engine/common/CueGeneratorOrder.h"
+
 #include <cstdint>
 #include <string>
-
-// The order in which the chase generator walks the fixtures; 5 is none.
-enum TCueGeneratorOrder : uint32_t {
-    cgoForward = 0,
-    cgoReversed = 1,
-    cgoZigzag = 2,
-    cgoSynchronous = 3,
-    cgoRandom = 4,
-    cgoUnknown = 5
-};
 
 // The data the cuelist manager shares with its GUI mirror.
 class CBaseCuelistManager {

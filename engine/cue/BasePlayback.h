@@ -2,13 +2,10 @@
 
 #include "app/MirrorTable.h"
 #include "base/CueTypes.h"
+#include "engine/common/PlaybackType.h"
 
 #include <cstdint>
 #include <string>
-
-// 0 the fader playbacks, 1 the button playbacks, 2 the global ones (which
-// behave as buttons).
-enum TPlaybackType : int { ptFader = 0, ptButton = 1, ptGlobal = 2 };
 
 // What a playback button does.
 enum TPlaybackFunction : uint32_t {

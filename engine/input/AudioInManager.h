@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/common/AudioInSettings.h"
 #include "engine/input/AudioBackend.h"
 #include "engine/input/BaseAudioInManager.h"
 #include "engine/matrix/AudioSpectrum.h"
@@ -23,7 +24,10 @@ class COrvelImage;
 // that the equalizer pattern draws as bars. It lists the library's devices
 // for the GUI and keeps the switch and the device, which the settings
 // store. Engine thread, but for the stream callback.
-class CAudioInManager : public CEnginePart, public CBaseAudioInManager, public CAudioSpectrum {
+class CAudioInManager : public CEnginePart,
+                        public CBaseAudioInManager,
+                        public CAudioSpectrum,
+                        public CAudioInSettings {
 public:
     static constexpr unsigned c_block_frames = 64;
     static constexpr unsigned c_channels = 2;
@@ -51,8 +55,11 @@ public:
     // Both report the new value and mark the cached settings modified when
     // it changes; the settings' own loading comes before they are cached.
     // A new device closes the open stream first; at most one is ever open.
-    void SetDevice(int device);
-    void SetEnabled(bool enabled);
+    void SetDevice(int device) override;
+    void SetEnabled(bool enabled) override;
+    // The settings read them through CAudioInSettings.
+    int GetDevice() const override { return CBaseAudioInManager::GetDevice(); }
+    bool GetEnabled() const override { return CBaseAudioInManager::GetEnabled(); }
 
     // The device count the library reports now.
     int GetCount() const;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "base/Timecode.h"
+#include "engine/common/TimecodeSource.h"
 
 #include <cstdint>
-
-enum TTimecodeSource : uint32_t { tsInternal = 0, tsSmpte = 1, tsMtc = 2, tsOsc = 3, tsArtNet = 4 };
 
 // The data the timecode manager shares with its GUI mirror: the selected
 // source, its frame-rate code, the current timecode and whether the internal
@@ -13,7 +12,7 @@ class CBaseTimecodeManager {
 public:
     // The names of the timecode sources 0 to 5; the options file stores the
     // source by its name.
-    static const char* const c_strings_timecode_source[6];
+    static constexpr const auto& c_strings_timecode_source = c_timecode_source_names;
     // Frames per second by frame-rate code.
     static const unsigned c_timecode_fps[4];
 

@@ -134,9 +134,11 @@ CActionlist* CMidiDevice::AddMidimap(TActionSource source) {
     }
     std::unique_ptr<CActionlist> list;
     if (source == asMidi) {
-        list = std::make_unique<CActionlistMidi>(m_engine, nullptr);
+        list =
+            std::make_unique<CActionlistMidi>(m_engine != nullptr ? &m_engine->GetActionContext() : nullptr, nullptr);
     } else {
-        list = std::make_unique<CActionlist>(nullptr, m_engine, source);
+        list = std::make_unique<CActionlist>(nullptr, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr,
+                                             source);
     }
     m_sources |= uint64_t{1} << source;
     m_midimaps.push_back(std::move(list));

@@ -3,7 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/MidiMessage.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/input/BaseMidiDevice.h"
+#include "engine/common/BaseMidiDevice.h"
 #include "engine/input/MidiBackend.h"
 #include "engine/input/MidiQuarterFrame.h"
 

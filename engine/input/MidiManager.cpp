@@ -230,7 +230,8 @@ bool CMidiManager::GenerateGenericMapping() {
     std::vector<std::unique_ptr<CActionlist>> lists;
     for (const SGenericRow& row : c_generic_rows) {
         if (row.label != nullptr) {
-            lists.push_back(std::make_unique<CActionlist>(nullptr, m_engine, asMidi));
+            lists.push_back(std::make_unique<CActionlist>(
+                nullptr, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr, asMidi));
             lists.back()->SetLabel(row.label);
         }
         for (unsigned index = row.first; index < row.first + row.count; ++index) {

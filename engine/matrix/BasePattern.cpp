@@ -1,46 +1,11 @@
 #include "engine/matrix/BasePattern.h"
 
-#include "base/Tvar.h"
-
-namespace {
-
-const char* const c_strings_pattern_type[] = {
-    "Static Fill",     "Static Streak",  "Static Swirl",     "Gradient Radial", "Gradient Spiral", "Gradient Circular",
-    "Gradient Square", "Gradient Scan",  "Gradient Streak",  "Gradient Blinds", "Rainbow Fill",    "Rainbow Linear",
-    "Rainbow Radial",  "Rainbow Spiral", "Rainbow Circular", "Rainbow Square",  "Rainbow Scan",    "Rainbow Streak",
-    "Rainbow Blinds",  "Matrix",         "Twinkle",          "Sinus",           "Text Static",     "Text Scrolling",
-    "Checkerboard",    "Fire",           "Confetti",         "Equalizer",       "Image",           "Movie",
-    "Video Capture",   "Unknown"};
-
-// Names that older show files used.
-struct SOlderName {
-    const char* name;
-    TPatternType type;
-};
-
-const SOlderName c_older_names[] = {
-    {"Spiral", patRainbowSpiral},      {"Vortex", patGradientSpiral},     {"ZigZag", patGradientScan},
-    {"Spectrum Scan", patRainbowScan}, {"Spectrum", patRainbowFill},      {"Centrillic", patGradientCircular},
-    {"Fill", patStaticFill},           {"Circular Fill", patStaticSwirl}, {"Scan", patGradientScan}};
-
-} // namespace
-
 CBasePattern::CBasePattern(TPatternType type) : m_type(type), m_label(TypeToString(type)) {}
 
 std::string CBasePattern::TypeToString(TPatternType type) {
-    return type <= patUnknown ? c_strings_pattern_type[type] : "";
+    return PatternTypeToString(type);
 }
 
 TPatternType CBasePattern::StringToType(const std::string& text) {
-    for (const SOlderName& older : c_older_names) {
-        if (tvar::EqualsIC(text, older.name)) {
-            return older.type;
-        }
-    }
-    for (uint32_t i = 0; i < patUnknown; ++i) {
-        if (tvar::EqualsIC(text, c_strings_pattern_type[i])) {
-            return static_cast<TPatternType>(i);
-        }
-    }
-    return patUnknown;
+    return StringToPatternType(text);
 }

@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/input/BaseMidiDevice.h"
+#include "engine/common/BaseMidiDevice.h"
 #include "proxy/PrxMirrored.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EngineHost.h"
+#include "engine/common/EngineHost.h"
 
 // Counts what the engine asked of the application; installed for its own
 // lifetime, so that a test's engine reaches it and nothing else does.

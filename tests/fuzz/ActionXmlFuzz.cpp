@@ -36,7 +36,7 @@ void ReadInto(CAction& action, TiXmlElement* element) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzPrepareProcess();
-    g_manager = new CActionManager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    g_manager = new CActionManager();
     return 0;
 }
 

@@ -157,7 +157,7 @@ TEST_F(RunProgramTask, WhatIsNoProgramStartsNothingAndTheEngineGoesOn) {
 // The show's actions section: a UDP list whose "run" starts `program`, an
 // OSC list whose "/tempo" sets the tempo from the event.
 std::string ShowText(const fs::path& program) {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     const auto add = [&manager](TActionSource source, const std::string& label) {
         CAction* action = manager.Add(source, -1, true)->Add();
         action->SetLabel(label);

@@ -52,7 +52,7 @@ protected:
 
     CFakeTime m_clock;
     CRecordingRoot m_root;
-    CActionManager m_manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CActionManager m_manager;
 };
 
 struct SDefaultCase {

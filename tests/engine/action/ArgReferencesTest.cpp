@@ -25,7 +25,7 @@ struct ActionFixture : testing::Test {
         go->SetLabel("Go");
     }
 
-    CActionManager manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CActionManager manager;
     CActionlist* other = nullptr;
     CActionlist* show = nullptr;
     CAction* stop = nullptr;
@@ -111,7 +111,7 @@ TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
 
     TiXmlElement parent("task");
     action.Save(&parent);
-    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager reloaded;
     CActionlist* list = reloaded.Add();
     list->SetLabel("Show-1");
     list->Add()->SetLabel("Stop");
@@ -128,7 +128,7 @@ TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
 } // namespace arg_references_test
 
 TEST(ArgReferences, ActionsCompareByTheirTextNotTheirReferences) {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CActionlist* list = manager.Add();
     CArg a(list->Add());
     CArg b(list->Add());

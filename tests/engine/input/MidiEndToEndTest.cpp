@@ -60,7 +60,7 @@ CMidiAddress NoteOn(unsigned char index) {
 // full, and a MIDI list whose Note On 60 of channel 0 drives the grand
 // master with its value; written by the engine's own code.
 std::string ShowText() {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CAction* go = manager.Add(asUdp, -1, true)->Add();
     go->SetLabel("go");
     CActionTrigger text(attString, afChange);

@@ -1,4 +1,4 @@
-#include "engine/core/EngineHost.h"
+#include "engine/common/EngineHost.h"
 
 namespace {
 

@@ -93,7 +93,7 @@ void AddDashboardActions(CActionManager& manager, CActionlist* osc) {
 // intensity, whose "artnet" toggles universe 0's Art-Net output and an OSC
 // "/select" selects the first group's members; written by the engine's own code.
 std::string ShowText() {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CActionlist* udp = manager.Add(asUdp, -1, true);
     CAction* go = AddAction(udp, "go", afChange);
     AddPlaybackTask(go, atfeGoPlus, atfuSet);

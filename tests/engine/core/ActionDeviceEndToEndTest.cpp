@@ -45,7 +45,7 @@ namespace action_device_end_to_end_test {
 // A UDP list whose text "pulse" pulses output 3 of the device for a second;
 // written by the engine's own code.
 std::string ShowText(const CIpAddress& device) {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CAction* action = manager.Add(asUdp, -1, true)->Add();
     CActionTrigger trigger(attString, afChange);
     trigger.SetValue(CArg(std::string("pulse")));

@@ -66,8 +66,8 @@ protected:
         return task;
     }
     CDmxProbe* Dmx(TActionTaskFeature feature, TActionTaskFunction function, unsigned channel = 5) {
-        auto* task = static_cast<CDmxProbe*>(
-            m_action->Add(std::make_unique<CDmxProbe>(m_action, &m_engine, TCmdRecepient::ActionTask)));
+        auto* task = static_cast<CDmxProbe*>(m_action->Add(
+            std::make_unique<CDmxProbe>(m_action, &m_engine.GetActionContext(), TCmdRecepient::ActionTask)));
         task->SetFeature(feature);
         task->SetFunction(function);
         task->Force(feature, function);

@@ -64,7 +64,7 @@ void AddMidiTask(CAction* action, TActionTaskFunction function, const CMidiAddre
 // and 1, "/pad" lights the Launchpad pad of note 0 through slot 0; written
 // by the engine's own code.
 std::string ShowText() {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CActionlist* osc = manager.Add(asOsc, -1, true);
     CAction* cc = AddAction(osc, "/cc");
     AddMidiTask(cc, atfuControl, Address(mtControlChange, 7), 0);

@@ -38,7 +38,7 @@ namespace action_output_end_to_end_test {
 // a UDP text to `udp` and channel 5 of universe 0; written by the engine's
 // own code.
 std::string ShowText(uint16_t osc, uint16_t udp) {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CAction* action = manager.Add(asOsc, -1, true)->Add();
     action->SetLabel("/in");
     CActionTrigger trigger(attString, afChange);

@@ -71,7 +71,7 @@ protected:
 
     CFakeTime m_clock;
     CRecordingRoot m_root;
-    CActionManager m_manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CActionManager m_manager;
 };
 
 TEST_F(ActionManager, AListTakesOnlyEventsCarryingItsIdentifier) {
@@ -274,7 +274,7 @@ TEST_F(ActionManager, ATimecodeListSortsByTriggerValue) {
     // Read from a file, the list is sorted once at its end.
     TiXmlElement section("actions");
     m_manager.Save(&section);
-    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager reloaded;
     TiXmlElement* element = section.FirstChildElement();
     // The file's order is reversed: the last action read must sort too.
     TiXmlElement reversed(*element);
@@ -490,7 +490,7 @@ TEST_F(ActionManager, TheActionsSectionRoundTrips) {
     EXPECT_EQ(section.FirstChildElement()->NextSiblingElement()->FirstChildElement("pages"), nullptr);
     EXPECT_NE(section.FirstChildElement()->NextSiblingElement()->FirstChildElement("identifier"), nullptr);
 
-    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager reloaded;
     reloaded.Load(&section);
     TiXmlElement again("actions");
     reloaded.Save(&again);
@@ -612,7 +612,7 @@ TEST_F(ActionManager, CopiesTakeSourceLabelAndActionsOnly) {
     list->SetIdentifier(CArg(2u));
     list->AddPage("P");
     list->Add(tstButton)->SetLabel("Open");
-    CActionManager copy(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager copy;
     copy += m_manager;
     ASSERT_EQ(copy.GetCount(), 1u);
     const CActionlist* made = copy.GetItem(0u);
@@ -651,7 +651,7 @@ TEST(ActionManagerEngine, ListsAndActionsOfTheManagerBecomeTheSelection) {
     EXPECT_EQ(engine.GetSelectionAction()->GetList(), (std::vector<CAction*>{action}));
     manager.Remove(second);
     EXPECT_EQ(engine.GetSelectionActionlist()->GetCount(), 0u);
-    CActionlist loose(nullptr, &engine, asUdp);
+    CActionlist loose(nullptr, &engine.GetActionContext(), asUdp);
     loose.Add();
     EXPECT_EQ(engine.GetSelectionAction()->GetList(), (std::vector<CAction*>{action}));
     EXPECT_TRUE(manager.TakesEvents(asUdp));

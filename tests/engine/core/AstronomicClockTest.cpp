@@ -30,7 +30,7 @@ protected:
         options.SetLatitude(52.37f);
         options.SetLongitude(4.89f);
         options.SetUtc(2);
-        m_clock = std::make_unique<CAstronomicClock>(m_engine.get());
+        m_clock = std::make_unique<CAstronomicClock>(m_engine->GetActionContext());
         m_clock->SetManagers();
         options.SetModified(false);
         Codes();
@@ -116,7 +116,7 @@ TEST_F(AstronomicClock, WiringCopiesThePlaceFromTheSettingsAndReportsEverything)
     options.SetModified(false);
     Codes();
 
-    CAstronomicClock clock(m_engine.get());
+    CAstronomicClock clock(m_engine->GetActionContext());
     clock.SetManagers();
     EXPECT_FLOAT_EQ(clock.GetLatitude(), 40.71f);
     EXPECT_FLOAT_EQ(clock.GetLongitude(), -74.0f);

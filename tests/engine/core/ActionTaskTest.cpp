@@ -108,7 +108,7 @@ protected:
     }
 
     CRecordingRoot m_root;
-    CActionManager m_manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CActionManager m_manager;
     CActionlist* m_list = nullptr;
     CAction* m_action = nullptr;
 };
@@ -668,7 +668,7 @@ TEST_F(EngineTasks, MovingATaskAsksTheSelectionToReadAgain) {
 }
 
 TEST_F(EngineTasks, AnActionOutsideTheShowLeavesTheSelectionAlone) {
-    CActionlist loose(nullptr, m_engine.get(), asMidi);
+    CActionlist loose(nullptr, &m_engine->GetActionContext(), asMidi);
     CAction* action = loose.Add();
     Reports();
     EXPECT_NE(action->Add(attDmx), nullptr);

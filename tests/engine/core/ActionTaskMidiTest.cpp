@@ -133,7 +133,7 @@ TEST_F(MidiTask, ANewTaskSendsASetOnSlotZeroAndAMapsListGivesItsTasksItsSlot) {
 
     TiXmlElement saved("actionlist");
     m_action->GetActionlist()->Save(&saved);
-    CActionlist map(nullptr, m_engine.get(), asMidi);
+    CActionlist map(nullptr, &m_engine->GetActionContext(), asMidi);
     map.Load(&saved, 1);
     ASSERT_EQ(map.GetCount(), 1u);
     ASSERT_NE(map.GetItem(0)->GetItem(0u), nullptr);
@@ -263,7 +263,7 @@ TEST_F(MidiTask, TheIdentifierPicksTheSlotThatSends) {
     EXPECT_EQ(Midi().GetCountMonitorOut(), 2u);
 
     // Without a MIDI manager nothing is sent.
-    CActionTaskMidi alone(m_action, m_engine.get(), TCmdRecepient::ActionTask, nullptr);
+    CActionTaskMidi alone(m_action, &m_engine->GetActionContext(), TCmdRecepient::ActionTask, nullptr);
     alone.SetFunction(atfuControl);
     alone.SetParameter1(CArg(c_volume));
     alone.OnEvent(CArg(1.0f), 0);

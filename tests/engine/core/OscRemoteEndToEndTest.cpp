@@ -36,7 +36,7 @@ namespace osc_remote_end_to_end_test {
 // The show's actions section: a UDP list whose "go" steps playback 1.1 on and
 // sets it full; nothing of OSC, which the built-in remote answers.
 std::string ShowText() {
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionManager manager;
     CAction* go = manager.Add(asUdp, -1, true)->Add();
     CActionTrigger trigger(attString, afChange);
     trigger.SetValue(CArg(std::string("go")));
