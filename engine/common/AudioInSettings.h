@@ -8,8 +8,7 @@ public:
     // The audio library's device index; -1 while none is chosen.
     virtual int GetDevice() const = 0;
     virtual bool GetEnabled() const = 0;
-    // Each reports a change and marks the settings modified; a new device
-    // closes the open stream first.
+    // Each reports a change; a new device closes the open stream first.
     virtual void SetDevice(int device) = 0;
     virtual void SetEnabled(bool enabled) = 0;
 
