@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/fixture/FixtureManager.h"
+
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
 
@@ -9,6 +11,9 @@ void CEngine::FillContexts() {
 
 void CEngine::Fill(SPersonalityContext& context) {
     context.root = this;
+    context.colours = GetColourManager();
+    context.gobos = GetGoboManager();
+    context.patch = GetFixtureManager();
 }
 
 void CEngine::Fill(SUniverseContext& context) {
