@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/device/CoreManager.h"
 #include "engine/fixture/FixtureManager.h"
 
 // Each area's context from the parts the root owns, through the getters, so
@@ -18,6 +19,8 @@ void CEngine::Fill(SPersonalityContext& context) {
 
 void CEngine::Fill(SUniverseContext& context) {
     context.root = this;
+    context.devices = GetCoreManager();
+    context.patch = GetFixtureManager();
 }
 
 void CEngine::Fill(SFixtureContext& context) {
