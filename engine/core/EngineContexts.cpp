@@ -1,7 +1,15 @@
 #include "engine/core/Engine.h"
 
+#include "engine/cue/CueManager.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardMaster.h"
+#include "engine/dashboard/DashboardTempo.h"
 #include "engine/device/CoreManager.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/SelectionFixture.h"
 
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
@@ -25,6 +33,18 @@ void CEngine::Fill(SUniverseContext& context) {
 
 void CEngine::Fill(SFixtureContext& context) {
     context.root = this;
+    context.options = GetOptions();
+    context.personalities = GetPersonalityManager();
+    context.gobos = GetGoboManager();
+    context.universes = GetUniverseManager();
+    context.layers = GetMatrix();
+    context.groups = GetGroupManager();
+    context.cues = GetCueManager();
+    context.selection = GetSelectionFixture();
+    context.grid = GetDashboardFixture();
+    context.master = GetDashboardMaster();
+    context.playbacks = GetPlaybackManager();
+    context.tempo = GetDashboardTempo();
 }
 
 void CEngine::Fill(SProgrammerContext& context) {

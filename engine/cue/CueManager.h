@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/OrvelContainer.h"
+#include "engine/fixture/FixtureLabelUser.h"
 
 #include <chrono>
 #include <memory>
@@ -27,7 +28,7 @@ class TiXmlNode;
 
 // Owns every cuelist of the show: the regular ones in an ordered list whose
 // positions address them, and beside it the fog, strobe and blinder globals.
-class CCueManager : public CEnginePart, public CBaseCuelistManager {
+class CCueManager : public CEnginePart, public CBaseCuelistManager, public CFixtureLabelUser {
 public:
     CCueManager(CEngine* engine, CFixtureManager* fixtures, CGroupManager* groups, CSelectionFixture* selection,
                 COptions* options);
@@ -82,7 +83,7 @@ public:
     bool RebuildGlobalBlinder();
     // Left without work: nothing rebuilds the globals on group changes.
     void RebuildGlobals();
-    void Refresh(const CFixtureSub* sub);
+    void Refresh(const CFixtureSub* sub) override;
     // The globals after the regular cuelists.
     void Release(const CFixtureSub* sub);
     // Every cuelist lets go of the subs in one pass over its targets.

@@ -14,7 +14,7 @@ const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_comma
 };
 
 CDashboardMaster::CDashboardMaster(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardMaster), m_engine(engine) {}
+    : CEnginePart(engine, TCmdRecepient::DashboardMaster), CMasterLevels(m_on, m_level), m_engine(engine) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
@@ -30,20 +30,6 @@ void CDashboardMaster::SetManagers() {
 void CDashboardMaster::ClearManagers() {
     m_actions = nullptr;
     m_fixtures = nullptr;
-}
-
-void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, float& intensity) const {
-    if (m_on || m_level <= 0.0f) {
-        intensity = 0.0f;
-    } else if (m_level < 1.0f) {
-        intensity *= m_level;
-    }
-}
-
-void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, bool& closed) const {
-    if (m_on) {
-        closed = true;
-    }
 }
 
 void CDashboardMaster::Invalidate(TAttribute attribute) {

@@ -114,13 +114,14 @@ int32_t LayerClampInt(long long value) {
 } // namespace
 
 CMatrixLayer::CMatrixLayer(CMatrix* matrix, CEngine* engine)
-    : CFixture(engine, engine != nullptr ? engine->GetGoboManager() : nullptr, CDmxAddress(), CPersonality(),
+    : CFixture(engine != nullptr ? &engine->GetContext<SFixtureContext>() : nullptr,
+               engine != nullptr ? engine->GetGoboManager() : nullptr, CDmxAddress(), CPersonality(),
                engine != nullptr ? engine->GetFixtureManager() : nullptr,
                engine != nullptr ? engine->GetPersonalityManager() : nullptr,
                engine != nullptr ? engine->GetOptions() : nullptr,
-               engine != nullptr ? engine->GetGroupManager() : nullptr,
-               engine != nullptr ? engine->GetDashboardMaster() : nullptr,
-               engine != nullptr ? engine->GetCueManager() : nullptr, matrix),
+               engine != nullptr ? engine->GetContext<SFixtureContext>().groups : nullptr,
+               engine != nullptr ? engine->GetContext<SFixtureContext>().master : nullptr,
+               engine != nullptr ? engine->GetContext<SFixtureContext>().cues : nullptr, matrix),
       CBaseMatrixLayer(matrix != nullptr ? matrix->GetWidth() : CBaseMatrix::c_default_width,
                        matrix != nullptr ? matrix->GetHeight() : CBaseMatrix::c_default_height),
       m_engine(engine), m_personalities(engine != nullptr ? engine->GetPersonalityManager() : nullptr),

@@ -1,6 +1,6 @@
 #include "engine/personality/PersManufacturer.h"
 
-#include "engine/fixture/PatchTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersLibrarySupport.h"
 

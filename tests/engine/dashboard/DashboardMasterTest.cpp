@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardMaster.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/FixtureSub.h"
-#include "engine/fixture/PatchTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/dashboard/DashboardSelection.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/dashboard/DashboardTestSupport.h"
-#include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include <gtest/gtest.h>
