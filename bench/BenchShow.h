@@ -35,7 +35,8 @@ public:
 
 private:
     std::filesystem::path m_folder;
-    CPersManager m_library{nullptr};
+    SPersonalityContext m_context;
+    CPersManager m_library{m_context};
     CPersManufacturer* m_manufacturer = nullptr;
 };
 

@@ -252,6 +252,10 @@ public:
     void Continue() {}
     bool GetSuperUser() const { return false; }
 
+    // The context the root fills for the parts of that area: for a part
+    // above the area that makes the area's objects itself, and for tests.
+    template <class TContext> const TContext& GetContext() const { return std::get<TContext>(m_contexts); }
+
     // Wiring of the parts, before the engine thread runs and after it ended.
     void SetAllManagers();
     void ClearAllManagers();

@@ -2,14 +2,22 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/cue/CueManager.h"
+#include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
+#include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/dashboard/DashboardSelection.h"
+#include "engine/dashboard/DashboardTempo.h"
+#include "engine/device/CoreManager.h"
 #include "engine/device/Dumper.h"
+#include "engine/fixture/FixtureManager.h"
 #include "engine/input/AudioInManager.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/SelectionFixture.h"
 
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
@@ -25,14 +33,31 @@ void CEngine::Fill(SCommonContext& context) {
 
 void CEngine::Fill(SPersonalityContext& context) {
     context.root = this;
+    context.colours = GetColourManager();
+    context.gobos = GetGoboManager();
+    context.patch = GetFixtureManager();
 }
 
 void CEngine::Fill(SUniverseContext& context) {
     context.root = this;
+    context.devices = GetCoreManager();
+    context.patch = GetFixtureManager();
 }
 
 void CEngine::Fill(SFixtureContext& context) {
     context.root = this;
+    context.options = GetOptions();
+    context.personalities = GetPersonalityManager();
+    context.gobos = GetGoboManager();
+    context.universes = GetUniverseManager();
+    context.layers = GetMatrix();
+    context.groups = GetGroupManager();
+    context.cues = GetCueManager();
+    context.selection = GetSelectionFixture();
+    context.grid = GetDashboardFixture();
+    context.master = GetDashboardMaster();
+    context.playbacks = GetPlaybackManager();
+    context.tempo = GetDashboardTempo();
 }
 
 void CEngine::Fill(SProgrammerContext& context) {
@@ -71,6 +96,7 @@ void CEngine::Fill(SCueContext& context) {
 
 void CEngine::Fill(SMatrixContext& context) {
     context.root = this;
+    context.fixture = &std::get<SFixtureContext>(m_contexts);
     context.audio = GetAudioInManager();
     context.matrix = GetMatrix();
     context.patterns = GetPatternManager();

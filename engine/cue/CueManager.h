@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/OrvelContainer.h"
+#include "engine/fixture/FixtureLabelUser.h"
 #include "engine/programmer/ProgrammerCues.h"
 
 #include <chrono>
@@ -31,7 +32,10 @@ struct SCueContext;
 // positions address them, and beside it the fog, strobe and blinder globals.
 // Loads the programmer from cues and records it into playbacks, for the
 // programmer below.
-class CCueManager : public CEnginePart, public CBaseCuelistManager, public CProgrammerCues {
+class CCueManager : public CEnginePart,
+                    public CBaseCuelistManager,
+                    public CProgrammerCues,
+                    public CFixtureLabelUser {
 public:
     explicit CCueManager(const SCueContext& context);
     ~CCueManager() override;
@@ -96,7 +100,7 @@ public:
     bool RebuildGlobalBlinder();
     // Left without work: nothing rebuilds the globals on group changes.
     void RebuildGlobals();
-    void Refresh(const CFixtureSub* sub);
+    void Refresh(const CFixtureSub* sub) override;
     // The globals after the regular cuelists.
     void Release(const CFixtureSub* sub);
     // Every cuelist lets go of the subs in one pass over its targets.

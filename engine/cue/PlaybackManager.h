@@ -4,6 +4,7 @@
 #include "base/OwningList.h"
 #include "engine/cue/BasePlayback.h"
 #include "engine/cue/BasePlaybackManager.h"
+#include "engine/fixture/BeatFollower.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,7 @@ struct SCueContext;
 
 // All playbacks of the show, in an ordered list of fader banks and one of
 // button banks. Runs them every cycle, button banks first.
-class CPlaybackManager : public CEnginePart, public CBasePlaybackManager {
+class CPlaybackManager : public CEnginePart, public CBasePlaybackManager, public CBeatFollower {
 public:
     explicit CPlaybackManager(const SCueContext& context);
     ~CPlaybackManager() override;
@@ -71,9 +72,9 @@ public:
     // The tempo step duration (seconds, an eighth of a beat) and the tempo
     // step number (0 to 63) for the tempo-driven chases of the banks.
     float GetBeatDuration() const { return m_beat_duration; }
-    void SetBeatDuration(float duration);
-    void SnapToStep(float duration, unsigned int step);
-    void TempoRestart();
+    void SetBeatDuration(float duration) override;
+    void SnapToStep(float duration, unsigned int step) override;
+    void TempoRestart() override;
     // What the tempo passed on so far: calls of each kind and the last step.
     unsigned GetBeatDurationCount() const { return m_beat_durations; }
     unsigned GetSnapCount() const { return m_snaps; }

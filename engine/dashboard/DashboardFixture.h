@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dashboard/DashboardGrid.h"
+#include "engine/fixture/FixtureGrid.h"
 
 class CFixture;
 class CFixtureManager;
@@ -13,7 +14,7 @@ class CSelectionPlayback;
 // layers first), lit while it is selected. A press selects, edits or renames
 // it. The grid also owns the record and load questions that the playback
 // dashboards open for the cuelist of the selected playback.
-class CDashboardFixture : public CDashboardGrid {
+class CDashboardFixture : public CDashboardGrid, public CFixtureGrid {
 public:
     explicit CDashboardFixture(const SDashboardContext& context);
     ~CDashboardFixture() override;
@@ -25,6 +26,8 @@ public:
     void SetDown(TDashGridButton button, bool down) override;
     // Blocks beyond the page are ignored.
     void UpdateBlock(unsigned int block) override;
+    void UpdateFixtureBlocks() override { UpdateBlocks(); }
+    void UpdateFixtureBlock(int index) override { UpdateBlockWithAbsoluteIndex(index); }
     // Records the programmer into the cuelist of the first selected
     // playback as the answer says.
     void ReplyQueryRecord(TQueryReply reply, int index) override;

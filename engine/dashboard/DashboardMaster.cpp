@@ -15,7 +15,7 @@ const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_comma
 };
 
 CDashboardMaster::CDashboardMaster(const SDashboardContext& context)
-    : CEnginePart(context.root, TCmdRecepient::DashboardMaster), m_context(&context) {}
+    : CEnginePart(context.root, TCmdRecepient::DashboardMaster), CMasterLevels(m_on, m_level), m_context(&context) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
@@ -31,20 +31,6 @@ void CDashboardMaster::SetManagers() {
 void CDashboardMaster::ClearManagers() {
     m_events = nullptr;
     m_fixtures = nullptr;
-}
-
-void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, float& intensity) const {
-    if (m_on || m_level <= 0.0f) {
-        intensity = 0.0f;
-    } else if (m_level < 1.0f) {
-        intensity *= m_level;
-    }
-}
-
-void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, bool& closed) const {
-    if (m_on) {
-        closed = true;
-    }
 }
 
 void CDashboardMaster::Invalidate(TAttribute attribute) {

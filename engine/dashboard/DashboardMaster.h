@@ -4,6 +4,7 @@
 #include "base/Attribute.h"
 #include "engine/dashboard/BaseDashboardMaster.h"
 #include "engine/dashboard/DashboardReplies.h"
+#include "engine/fixture/MasterLevels.h"
 
 class CEventSink;
 class CFixtureManager;
@@ -13,7 +14,7 @@ struct SDashboardContext;
 // The grand master and blackout. They reach the output only through Apply,
 // which the units call when they refresh; every change therefore makes every
 // fixture refresh the attributes concerned. Engine thread only.
-class CDashboardMaster : public CEnginePart, public CBaseDashboardMaster {
+class CDashboardMaster : public CEnginePart, public CBaseDashboardMaster, public CMasterLevels {
 public:
     explicit CDashboardMaster(const SDashboardContext& context);
     ~CDashboardMaster() override;
@@ -26,11 +27,6 @@ public:
     void SetManagers();
     void ClearManagers();
 
-    // 0 under blackout, else scaled by a level below 1; a negative level
-    // gives 0.
-    void Apply(const CFixtureSub* sub, float& intensity) const;
-    // Closed under blackout, else unchanged.
-    void Apply(const CFixtureSub* sub, bool& closed) const;
     // Refreshes the attribute of every fixture and each of its sub-fixtures.
     void Invalidate(TAttribute attribute);
 

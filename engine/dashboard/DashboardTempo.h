@@ -4,6 +4,7 @@
 #include "engine/dashboard/BaseDashboardTempo.h"
 #include "engine/dashboard/DashboardReplies.h"
 #include "engine/dashboard/HoldTimers.h"
+#include "engine/fixture/TempoDisplay.h"
 
 class CBeatSynthesiser;
 class CEventSink;
@@ -16,7 +17,7 @@ enum TActionTriggerType : uint32_t;
 // and MIDI clock mode. The beat synthesiser calls Update after each of its
 // changes; every change goes on to the GUI mirror and, where it has one, is
 // raised as an action event of source "Dashboard Tempo". Engine thread only.
-class CDashboardTempo : public CEnginePart, public CBaseDashboardTempo {
+class CDashboardTempo : public CEnginePart, public CBaseDashboardTempo, public CTempoDisplay {
 public:
     explicit CDashboardTempo(const SDashboardContext& context);
     ~CDashboardTempo() override;
@@ -43,7 +44,7 @@ public:
     // Takes the beat synthesiser's state over: pulse, break, tempo, MIDI
     // clock mode and beat number, each reported when it changed. Before
     // SetManagers nothing happens.
-    void Update();
+    void Update() override;
 
     // Each stores, reports and raises its event only on a change.
     void SetBpm(uint32_t bpm);

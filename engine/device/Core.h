@@ -5,6 +5,7 @@
 #include "engine/device/BaseCore.h"
 #include "engine/device/CoreBackup.h"
 #include "engine/device/CoreCommand.h"
+#include "engine/universe/UniverseDevice.h"
 
 #include <array>
 #include <atomic>
@@ -32,7 +33,7 @@ enum class TCmdCommand : int32_t;
 // type starts it in its constructor (StartLink) and stops it first thing in
 // its destructor (StopLink), so that the thread never runs into a half
 // destroyed object.
-class CCore : public CBaseCore {
+class CCore : public CBaseCore, public CUniverseDevice {
 public:
     static constexpr unsigned c_max_outputs = 4;
     static constexpr float c_refresh_cycle_fast = 0.5f;
@@ -71,13 +72,13 @@ public:
     virtual void OnClock(float delta);
     // Hands the device 512 levels for one output; each device type copies
     // them into its output buffer and arms its send. The base has no output.
-    virtual void SetUniverseOut(unsigned output, unsigned char* levels);
+    void SetUniverseOut(unsigned output, unsigned char* levels) override;
     virtual void SetManagers(CEngine* engine);
     virtual void ClearManagers();
 
     // Whether the device takes the levels of that output from this program.
     // Outputs the device does not have are ignored.
-    virtual void SetEnableMaster(unsigned output, bool master);
+    void SetEnableMaster(unsigned output, bool master) override;
     bool GetEnableMaster(unsigned output) const { return output < c_max_outputs && m_enable_master[output]; }
     // Any output mastered here, or any trigger naming the device.
     bool IsMastered() const;

@@ -308,6 +308,10 @@ CCore* CCoreManager::GetItem(const CIpAddress& address) const {
     return GetShared(address).get();
 }
 
+CUniverseDevice* CCoreManager::FindUniverseDevice(const CIpAddress& address) const {
+    return GetItem(address);
+}
+
 std::shared_ptr<CCore> CCoreManager::GetShared(const CIpAddress& address) const {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     for (const std::shared_ptr<CCore>& device : m_devices) {

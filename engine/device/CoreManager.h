@@ -4,6 +4,7 @@
 #include "base/IpAddress.h"
 #include "base/Time.h"
 #include "engine/device/CoreTypes.h"
+#include "engine/universe/UniverseDevices.h"
 
 #include <atomic>
 #include <bitset>
@@ -37,7 +38,7 @@ struct _UDPsocket;
 // once, told to end its link, and deleted on a later cycle once its link
 // thread has ended and no other thread holds it, so that neither the link
 // threads' waits nor a reader ever hold up or meet a deleted object.
-class CCoreManager {
+class CCoreManager : public CUniverseDevices {
 public:
     // Seconds of silence after which a device is dropped.
     static constexpr float i_timeout = 20.0f;
@@ -82,6 +83,8 @@ public:
     // The first device whose IPv4 address equals the given one; the port is
     // not compared.
     CCore* GetItem(const CIpAddress& address) const;
+    // The same for the universes; engine thread.
+    CUniverseDevice* FindUniverseDevice(const CIpAddress& address) const override;
     // GetItem by address for threads other than the engine thread: the
     // device stays alive while the pointer is held.
     std::shared_ptr<CCore> GetShared(const CIpAddress& address) const;

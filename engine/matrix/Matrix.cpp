@@ -89,7 +89,7 @@ bool MatrixImportNumber(const std::string& field, uint32_t& value) {
 } // namespace
 
 CMatrix::CMatrix(const SMatrixContext& context)
-    : CEnginePart(context.root, TCmdRecepient::Matrix), m_context(&context) {
+    : CEnginePart(context.root, TCmdRecepient::Matrix), CFixtureLayers(m_layers), m_context(&context) {
     m_fixtures = context.fixtures;
     SetWidth(c_default_width);
     SetHeight(c_default_height);
@@ -209,6 +209,23 @@ void CMatrix::Move(const CMatrixMember* member, int steps) {
 
 CMatrixLayer* CMatrix::GetItemLayer(const std::string& label) const {
     return PatternListFind(m_layers, label);
+}
+
+CFixture* CMatrix::GetLayer(unsigned index) const {
+    return GetItemLayer(index);
+}
+
+CFixture* CMatrix::GetLayer(const std::string& label) const {
+    return GetItemLayer(label);
+}
+
+int CMatrix::IndexOfLayer(const CFixtureSub* sub) const {
+    for (unsigned i = 0; i < m_layers.GetCount(); ++i) {
+        if (static_cast<const CFixtureSub*>(m_layers[i]) == sub) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 CMatrixLayer* CMatrix::AddLayer() {

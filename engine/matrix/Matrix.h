@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
+#include "engine/fixture/FixtureLayers.h"
 #include "engine/matrix/BaseMatrix.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ struct SMatrixContext;
 // (patched fixtures placed on the grid) take their colours. It owns both
 // lists, keeps its mirror informed, and reads and writes its show-file
 // section and the member list file. Engine thread only.
-class CMatrix : public CEnginePart, public CBaseMatrix {
+class CMatrix : public CEnginePart, public CBaseMatrix, public CFixtureLayers {
 public:
     // 20 by 10, Blend, no members, no layers.
     explicit CMatrix(const SMatrixContext& context);
@@ -51,7 +52,7 @@ public:
     void DoOutput();
     // A fixture's label changed: every member looks again; one that links
     // outputs at once.
-    void Refresh(const CFixtureSub* sub);
+    void Refresh(const CFixtureSub* sub) override;
     // The sub goes: the members fed by it, or by a cell of it, let it go.
     void ReleaseFixture(const CFixtureSub* sub);
 
@@ -86,6 +87,10 @@ public:
     CMatrixLayer* GetItemLayer(unsigned index) const { return m_layers.GetItem(index); }
     CMatrixLayer* GetItemLayer(const std::string& label) const;
     int IndexOf(const CMatrixLayer* layer) const { return m_layers.IndexOf(layer); }
+    // The layers as the patch numbers them.
+    CFixture* GetLayer(unsigned index) const override;
+    CFixture* GetLayer(const std::string& label) const override;
+    int IndexOfLayer(const CFixtureSub* sub) const override;
 
     // Clamped to 1..1024; a new size clears the frame and is reported.
     void SetWidth(unsigned width);

@@ -1,12 +1,12 @@
 #pragma once
 
 class CAudioSpectrum;
-class CCueManager;
-class CDashboardMaster;
 class CEngineRoot;
+struct SFixtureContext;
 class CFixtureManager;
 class CGoboManager;
-class CGroupManager;
+class CMasterLevels;
+class CFixtureLabelUser;
 class CMatrix;
 class COptions;
 class CPatternManager;
@@ -33,7 +33,8 @@ struct SMatrixContext {
     // What a layer is made with as the virtual fixture it is.
     CGoboManager* gobos = nullptr;
     COptions* options = nullptr;
-    CGroupManager* groups = nullptr;
-    CCueManager* cues = nullptr;
-    CDashboardMaster* master = nullptr;
+    const SFixtureContext* fixture = nullptr;
+    CFixtureLabelUser* groups = nullptr;
+    CFixtureLabelUser* cues = nullptr;
+    const CMasterLevels* master = nullptr;
 };

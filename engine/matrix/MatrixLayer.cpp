@@ -114,7 +114,7 @@ int32_t LayerClampInt(long long value) {
 } // namespace
 
 CMatrixLayer::CMatrixLayer(CMatrix* matrix, const SMatrixContext& context)
-    : CFixture(context.root, context.gobos, CDmxAddress(), CPersonality(), context.fixtures, context.personalities,
+    : CFixture(context.fixture, context.gobos, CDmxAddress(), CPersonality(), context.fixtures, context.personalities,
                context.options, context.groups, context.master, context.cues, matrix),
       CBaseMatrixLayer(matrix != nullptr ? matrix->GetWidth() : CBaseMatrix::c_default_width,
                        matrix != nullptr ? matrix->GetHeight() : CBaseMatrix::c_default_height),

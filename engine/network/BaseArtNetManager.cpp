@@ -1,8 +1,6 @@
 #include "engine/network/BaseArtNetManager.h"
 
-#include "base/ArtNetPortAddress.h"
-
-#include <cstdio>
+#include "engine/universe/BaseUniverse.h"
 
 unsigned char CBaseArtNetManager::GetChannel(unsigned short universe, unsigned short channel) const {
     if (universe >= c_input_universes || channel >= CArtNetInput::c_channels) {
@@ -12,8 +10,5 @@ unsigned char CBaseArtNetManager::GetChannel(unsigned short universe, unsigned s
 }
 
 std::string CBaseArtNetManager::GetArtNetSubUniString(unsigned short sub, bool prefix) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s%u.%u", prefix ? "Sub.Uni " : "", unsigned{GetArtNetSubNet(sub)},
-                  unsigned{GetArtNetUniverse(sub)});
-    return buffer;
+    return CBaseUniverse::GetArtNetSubUniString(sub, prefix);
 }

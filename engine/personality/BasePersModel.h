@@ -10,6 +10,8 @@
 // the alias, the class the user forces and the pan and tilt angles.
 class CBasePersModel {
 public:
+    // The most extra sub-fixtures a model, and so a fixture of it, may have.
+    static constexpr unsigned c_max_subs = 192;
     static constexpr float c_default_angle_pan = 180.0f;
     static constexpr float c_default_angle_tilt = 90.0f;
 

@@ -5,7 +5,7 @@
 #include "app/CmdMacro.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/ColourLibrary.h"
 #include "engine/personality/PersXml.h"
@@ -81,8 +81,8 @@ CColourManager::CReadLock::~CReadLock() {
 
 // ---------------------------------------------------------------- life
 
-CColourManager::CColourManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ColourManager), m_folder(ColoursFolder()), m_version_file(m_folder),
+CColourManager::CColourManager(const SPersonalityContext& context)
+    : CEnginePart(context.root, TCmdRecepient::ColourManager), m_folder(ColoursFolder()), m_version_file(m_folder),
       m_source(ChooseSource()) {
     CopyToUserDir();
 }

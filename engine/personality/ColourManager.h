@@ -5,6 +5,7 @@
 #include "base/Colour8.h"
 #include "base/OwningList.h"
 #include "engine/personality/BaseColourManager.h"
+#include "engine/personality/PersonalityContext.h"
 
 #include <atomic>
 #include <filesystem>
@@ -15,7 +16,6 @@
 
 class CColourItem;
 class CColourLibrary;
-class CEngine;
 
 // The colour libraries: named colours in families, read from "Colours" of
 // the common data folder (the shipped "Factory" copy, then "User"), and the
@@ -25,7 +25,7 @@ class CEngine;
 class CColourManager : public CEnginePart, public CBaseColourManager {
 public:
     static constexpr unsigned c_max_libraries = 16;
-    explicit CColourManager(CEngine* engine);
+    explicit CColourManager(const SPersonalityContext& context);
     ~CColourManager() override;
     CColourManager(const CColourManager&) = delete;
     CColourManager& operator=(const CColourManager&) = delete;

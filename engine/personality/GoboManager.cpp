@@ -16,7 +16,7 @@ const char* const c_gobo_manager_source = "GoboManager";
 
 } // namespace
 
-CGoboManager::CGoboManager(CEngine* /*engine*/) {}
+CGoboManager::CGoboManager(const SPersonalityContext& /*context*/) {}
 
 CGoboManager::~CGoboManager() {
     DeleteLibraries();

@@ -2,11 +2,11 @@
 
 #include "base/OwningList.h"
 #include "engine/personality/BaseGoboManager.h"
+#include "engine/personality/PersonalityContext.h"
 
 #include <string>
 #include <vector>
 
-class CEngine;
 class CGobo;
 class CGoboLibrary;
 
@@ -15,7 +15,8 @@ class CGoboLibrary;
 // by personality loader threads). Gobos are found by tag.
 class CGoboManager : public CBaseGoboManager {
 public:
-    explicit CGoboManager(CEngine* engine);
+    // Needs nothing of the context.
+    explicit CGoboManager(const SPersonalityContext& context);
     ~CGoboManager() override;
     CGoboManager(const CGoboManager&) = delete;
     CGoboManager& operator=(const CGoboManager&) = delete;

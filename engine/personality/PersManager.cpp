@@ -6,9 +6,9 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/core/Engine.h"
-#include "engine/fixture/FixtureManager.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersLibraryUser.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersXml.h"
@@ -69,8 +69,8 @@ bool ManufacturerLess(const CPersManufacturer* a, const CPersManufacturer* b) {
 
 } // namespace
 
-CPersManager::CPersManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::PersManager), m_engine(engine), m_version_file(fs::path()) {
+CPersManager::CPersManager(const SPersonalityContext& context)
+    : CEnginePart(context.root, TCmdRecepient::PersManager), m_context(&context), m_version_file(fs::path()) {
     // Without a data folder nothing may be written relative to wherever the
     // program was started.
     const fs::path common = CApp::GetPathCommonData();
@@ -97,8 +97,9 @@ void CPersManager::SetPath(const fs::path& path) {
 // ---------------------------------------------------------------- wiring
 
 void CPersManager::SetManagers() {
-    if (m_engine != nullptr) {
-        SetManagers(m_engine->GetColourManager(), m_engine->GetGoboManager());
+    // Without a root the libraries are handed in directly.
+    if (m_context->root != nullptr) {
+        SetManagers(m_context->colours, m_context->gobos);
     }
 }
 
@@ -446,15 +447,15 @@ void CPersManager::Copy(unsigned index) {
 }
 
 void CPersManager::SetLoaded(CPersManufacturer* manufacturer) {
-    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
-        fixtures->RefreshPersManufacturer(manufacturer);
+    if (CPersLibraryUser* patch = m_context->patch) {
+        patch->RefreshPersManufacturer(manufacturer);
     }
 }
 
 void CPersManager::WillDelete(const CEnginePart* object) {
     // Patched fixtures point into the library.
-    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
-        fixtures->WillDeletePersonality(object);
+    if (CPersLibraryUser* patch = m_context->patch) {
+        patch->WillDeletePersonality(object);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/VersionFile.h"
 #include "base/OwningList.h"
 #include "engine/personality/BasePersManager.h"
+#include "engine/personality/PersonalityContext.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class CColourManager;
-class CEngine;
 class CGoboManager;
 class CPersManufacturer;
 
@@ -22,7 +22,8 @@ extern bool g_flag_count;
 // and the user library, user ones first, each sorted by label.
 class CPersManager : public CEnginePart, public CBasePersManager {
 public:
-    explicit CPersManager(CEngine* engine);
+    // Keeps the context, which the root owns.
+    explicit CPersManager(const SPersonalityContext& context);
     ~CPersManager() override;
     CPersManager(const CPersManager&) = delete;
     CPersManager& operator=(const CPersManager&) = delete;
@@ -130,7 +131,7 @@ private:
         bool had_file = false;
     };
 
-    CEngine* m_engine;
+    const SPersonalityContext* m_context;
     CColourManager* m_colour_manager = nullptr;
     CGoboManager* m_gobo_manager = nullptr;
     COwningList<CPersManufacturer, olgNamed> m_manufacturers;

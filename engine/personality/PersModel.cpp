@@ -6,7 +6,6 @@
 #include "base/DateAndTime.h"
 #include "base/Hash.h"
 #include "base/Tvar.h"
-#include "engine/fixture/BaseFixture.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersManufacturer.h"
@@ -623,7 +622,7 @@ void CPersModel::Process(const CCmdItem& item) {
         // Level 2 places them, as the mode's level 3 does: the mirror's undo
         // of a removal puts a common sub-fixture back where it was.
         if (ReadArgUnsigned(arg1, number)) {
-            AddSubs(number, item.GetIndexSubSub(), CBaseFixture::c_max_subs);
+            AddSubs(number, item.GetIndexSubSub(), CBasePersModel::c_max_subs);
         }
         break;
     case TCmdCommand::ccAddMode:

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/fixture/BaseFixture.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 
@@ -125,7 +124,7 @@ void TThreadManufacturer::LoadXml() {
                       "Model without a label in \"" + m_path.string() + "\" read as \"" + label + "\"", 1);
         }
         model->LoadXml(child);
-        if (model->GetCountSub(nullptr) <= CBaseFixture::c_max_subs) {
+        if (model->GetCountSub(nullptr) <= CBasePersModel::c_max_subs) {
             m_models.Add(std::move(model));
         }
         m_loaded.fetch_add(1, std::memory_order_relaxed);

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
 #include "engine/fixture/BaseGroupManager.h"
+#include "engine/fixture/FixtureLabelUser.h"
 
 #include <string>
 #include <unordered_set>
@@ -16,7 +17,7 @@ class TiXmlNode;
 struct SProgrammerContext;
 
 // The fixed bank of group slots; the slots live as long as the manager.
-class CGroupManager : public CEnginePart, public CBaseGroupManager {
+class CGroupManager : public CEnginePart, public CBaseGroupManager, public CFixtureLabelUser {
 public:
     explicit CGroupManager(const SProgrammerContext& context);
     ~CGroupManager() override;
@@ -41,10 +42,11 @@ public:
     void ClearSelection();
     void Release(const CFixtureSub* sub);
     void Release(const std::unordered_set<const CFixtureSub*>& subs);
-    void Refresh(const CFixtureSub* sub);
+    void Refresh(const CFixtureSub* sub) override;
     // As Refresh of each of `subs` in turn, group by group: a group without
     // members is passed over once instead of once per sub.
     void Refresh(const std::vector<const CFixtureSub*>& subs);
+    void RefreshLabels(const std::vector<const CFixtureSub*>& subs) override { Refresh(subs); }
     // Exchanges labels and members; the selected flags stay with the slots.
     void Swap(unsigned first, unsigned second);
     void Swap(CGroup* first, CGroup* second);

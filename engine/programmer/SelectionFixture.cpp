@@ -630,7 +630,7 @@ void CSelectionFixture::Even() {
     Set(kept);
 }
 
-void CSelectionFixture::Refresh(const CFixtureSub* sub) const {
+void CSelectionFixture::Refresh(const CFixtureSub* sub) {
     const bool direct = m_direct_subs.count(sub) != 0;
     // A sub selected through a group shows its label in the GUI as well.
     if (sub == nullptr || (!direct && m_group_subs.count(sub) == 0)) {

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/DmxRange.h"
+#include "engine/fixture/FixtureLabelUser.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ struct SProgrammerContext;
 // The engine's one set of selected fixture subs: first the subs selected
 // directly, in the order of selection, then the members of every selected
 // group. The two do not mix: a direct change first ends the group selection.
-class CSelectionFixture : public CEnginePart {
+class CSelectionFixture : public CEnginePart, public CFixtureLabelUser {
 public:
     // The most direct items that adding accepts.
     static constexpr unsigned c_max_items = 3500;
@@ -98,7 +99,7 @@ public:
     void UpdateGroups();
     // The label of the fixture sub may have changed: its item, direct or
     // through a group, tells the GUI.
-    void Refresh(const CFixtureSub* sub) const;
+    void Refresh(const CFixtureSub* sub) override;
 
     bool GetHighlight() const { return m_highlight; }
     void SetHighlight(bool highlight);

@@ -1,12 +1,14 @@
 #include "engine/universe/BaseUniverse.h"
 
-#include "engine/network/BaseArtNetManager.h"
+#include "base/ArtNetPortAddress.h"
+
+#include <cstdio>
 
 std::string CBaseUniverse::GetArtNetString() const {
     if (!m_artnet_enabled) {
         return "Disabled";
     }
-    return m_artnet_ip.GetV4() + " @ " + CBaseArtNetManager::GetArtNetSubUniString(m_artnet_sub_uni, false);
+    return m_artnet_ip.GetV4() + " @ " + GetArtNetSubUniString(m_artnet_sub_uni, false);
 }
 
 std::string CBaseUniverse::GetsAcnString() const {
@@ -14,4 +16,11 @@ std::string CBaseUniverse::GetsAcnString() const {
         return "Disabled";
     }
     return "Universe " + std::to_string(m_sacn_universe);
+}
+
+std::string CBaseUniverse::GetArtNetSubUniString(unsigned short sub, bool prefix) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%u.%u", prefix ? "Sub.Uni " : "", unsigned{GetArtNetSubNet(sub)},
+                  unsigned{GetArtNetUniverse(sub)});
+    return buffer;
 }

@@ -31,6 +31,9 @@ public:
     std::string GetArtNetString() const;
     // "Disabled", or "Universe " and the sACN universe.
     std::string GetsAcnString() const;
+    // "sub-net.universe" of a sub-universe byte (high and low nibble),
+    // preceded by "Sub.Uni " when `prefix` is set.
+    static std::string GetArtNetSubUniString(unsigned short sub, bool prefix);
 
     // The settings the mirror keeps, in the order a code 0 asks for them.
     // Requests carry no arguments. Both switches report with one code, which

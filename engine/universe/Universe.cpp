@@ -1,12 +1,11 @@
 #include "engine/universe/Universe.h"
 
 #include "base/Tvar.h"
-#include "engine/device/Core.h"
-#include "engine/device/CoreManager.h"
-#include "engine/fixture/BaseFixtureManager.h"
-#include "engine/fixture/Fixture.h"
-#include "engine/fixture/FixtureManager.h"
+#include "engine/universe/BaseUniverseManager.h"
+#include "engine/universe/UniverseDevice.h"
+#include "engine/universe/UniverseDevices.h"
 #include "engine/universe/UniverseManager.h"
+#include "engine/universe/UniversePatch.h"
 
 #include <tinyxml.h>
 
@@ -15,7 +14,7 @@
 #include <cstring>
 #include <span>
 
-CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
+CUniverse::CUniverse(CUniverseManager* manager, CUniversePatch* fixtures, CUniverseDevices* devices)
     : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
       m_clock_due(manager != nullptr ? manager->ClockDueFlag() : &m_own_clock_due),
       m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify) {
@@ -96,8 +95,8 @@ void CUniverse::OnClock(float /*delta*/) {
     m_refresh = false;
 }
 
-CCore* CUniverse::FindCore() const {
-    return m_devices != nullptr ? m_devices->GetItem(m_connection.GetIp()) : nullptr;
+CUniverseDevice* CUniverse::FindCore() const {
+    return m_devices != nullptr ? m_devices->FindUniverseDevice(m_connection.GetIp()) : nullptr;
 }
 
 void CUniverse::RefreshReference() {
@@ -211,22 +210,7 @@ void CUniverse::RefreshOccupied() {
     unsigned char counts[c_channels] = {};
     const int index = GetIndex();
     if (index >= 0) {
-        const unsigned universe = static_cast<unsigned>(index);
-        const unsigned n = m_fixtures->CountInUniverse(universe);
-        for (unsigned f = 0; f < n; ++f) {
-            const CFixture* fixture = m_fixtures->GetFixturesInUniverse(universe, f);
-            if (fixture == nullptr) {
-                continue;
-            }
-            // Channel 0 wraps far above the last position and counts nothing.
-            const unsigned first = static_cast<unsigned>(fixture->GetAddress().address) - 1u;
-            const unsigned width = fixture->GetCountChannel();
-            for (unsigned j = first; j < c_channels && j - first < width; ++j) {
-                if (counts[j] < 255) {
-                    ++counts[j];
-                }
-            }
-        }
+        m_fixtures->CountOccupied(static_cast<unsigned>(index), counts);
     }
     if (std::memcmp(counts, m_occupied, c_channels) != 0) {
         std::memcpy(m_occupied, counts, c_channels);
@@ -244,7 +228,7 @@ unsigned CUniverse::GetCountFixtures() const {
 
 unsigned CUniverse::GetFixtureSpace() const {
     const unsigned count = GetCountFixtures();
-    return count < CBaseFixtureManager::c_max_fixtures ? CBaseFixtureManager::c_max_fixtures - count : 0;
+    return count < CBaseUniverseManager::c_max_fixtures ? CBaseUniverseManager::c_max_fixtures - count : 0;
 }
 
 void CUniverse::Clear() {

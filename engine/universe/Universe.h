@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <mutex>
 
-class CCore;
-class CCoreManager;
-class CFixtureManager;
+class CUniverseDevice;
+class CUniverseDevices;
 class CUniverseManager;
+class CUniversePatch;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -23,7 +23,7 @@ public:
     static constexpr unsigned c_channels = 512;
 
     // Labelled with the manager's next default label; announces itself (0).
-    CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices);
+    CUniverse(CUniverseManager* manager, CUniversePatch* fixtures, CUniverseDevices* devices);
     // Gives up the device output, then announces its release (6).
     ~CUniverse() override;
     CUniverse(const CUniverse&) = delete;
@@ -84,7 +84,7 @@ public:
         m_core = nullptr;
         *m_clock_due = true;
     }
-    CCore* GetCore() const { return m_core; }
+    CUniverseDevice* GetCore() const { return m_core; }
 
     void SetLabel(const std::string& label);
     void SetArtNetEnabled(bool enabled);
@@ -112,7 +112,7 @@ public:
 
 private:
     // The device at the connection's address, or null.
-    CCore* FindCore() const;
+    CUniverseDevice* FindCore() const;
     void PublishLevels();
     // The output settings changed: the senders' record and the next clock.
     void OutputChanged() {
@@ -121,13 +121,13 @@ private:
     }
 
     CUniverseManager* m_manager;
-    CFixtureManager* m_fixtures;
-    CCoreManager* m_devices;
+    CUniversePatch* m_fixtures;
+    CUniverseDevices* m_devices;
 
     // The levels and the marks of the cycle's changes; engine thread only.
     CLevelBlock m_block;
     unsigned char m_occupied[c_channels] = {};
-    CCore* m_core = nullptr;
+    CUniverseDevice* m_core = nullptr;
     bool m_modified = false;
     // Guards the senders' copy and the dirty flag together.
     mutable std::mutex m_lock;

@@ -2,7 +2,7 @@
 
 #include "base/Connection.h"
 #include "base/DmxAddress.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseListener.h"
 
@@ -15,8 +15,8 @@
 #include <cstring>
 #include <strings.h>
 
-CUniverseManager::CUniverseManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::UniverseManager), m_engine(engine) {}
+CUniverseManager::CUniverseManager(const SUniverseContext& context)
+    : CEnginePart(context.root, TCmdRecepient::UniverseManager), m_context(&context) {}
 
 CUniverseManager::~CUniverseManager() {
     Notify(ncRelease);
@@ -82,8 +82,8 @@ void CUniverseManager::Notify(unsigned code) {
 }
 
 void CUniverseManager::SetManagers() {
-    m_fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr;
-    m_devices = m_engine != nullptr ? m_engine->GetCoreManager() : nullptr;
+    m_fixtures = m_context->patch;
+    m_devices = m_context->devices;
 }
 
 void CUniverseManager::OnClock(float delta) {
@@ -376,7 +376,7 @@ void CUniverseManager::RefreshReferences() {
     }
 }
 
-void CUniverseManager::ReleaseReference(const CCore* device) {
+void CUniverseManager::ReleaseReference(const CUniverseDevice* device) {
     for (CUniverse* universe : m_universes) {
         if (universe->GetCore() == device) {
             universe->ReleaseReference();

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
 #include "engine/universe/BaseUniverseManager.h"
+#include "engine/universe/UniverseContext.h"
 #include "engine/universe/UniverseOutput.h"
 
 #include <array>
@@ -12,13 +13,10 @@
 #include <string>
 #include <vector>
 
-class CEngine;
 class CConnection;
-class CCore;
-class CCoreManager;
 class CDmxAddress;
-class CFixtureManager;
 class CUniverse;
+class CUniverseDevice;
 class CUniverseListener;
 class TiXmlElement;
 class TiXmlNode;
@@ -26,7 +24,8 @@ class TiXmlNode;
 // The DMX universes.
 class CUniverseManager : public CEnginePart, public CBaseUniverseManager {
 public:
-    explicit CUniverseManager(CEngine* engine);
+    // Keeps the context, which the root owns.
+    explicit CUniverseManager(const SUniverseContext& context);
     ~CUniverseManager() override;
     CUniverseManager(const CUniverseManager&) = delete;
     CUniverseManager& operator=(const CUniverseManager&) = delete;
@@ -120,12 +119,12 @@ public:
     void RefreshOccupied(int u);
 
     void RefreshReferences();
-    void ReleaseReference(const CCore* device);
+    void ReleaseReference(const CUniverseDevice* device);
 
 private:
-    CEngine* m_engine;
-    CFixtureManager* m_fixtures = nullptr;
-    CCoreManager* m_devices = nullptr;
+    const SUniverseContext* m_context;
+    CUniversePatch* m_fixtures = nullptr;
+    CUniverseDevices* m_devices = nullptr;
     void DeleteAll();
     // The list's order or length changed: the listener hears of it.
     void ListChanged();

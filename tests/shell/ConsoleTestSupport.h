@@ -5,7 +5,7 @@
 // queues drained by hand with the root proxy's routing in between, and the
 // shipped skin and fonts under SDL's dummy video driver.
 
-#include "engine/fixture/PatchTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/MirrorTestSupport.h"
 

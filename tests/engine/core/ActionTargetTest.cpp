@@ -4,7 +4,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
-#include "engine/fixture/PatchTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include <gtest/gtest.h>

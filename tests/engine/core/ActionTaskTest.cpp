@@ -35,11 +35,11 @@
 #include "engine/action/ActionTaskUniverse.h"
 #include "engine/action/ActionTestSupport.h"
 #include "engine/action/SelectionActionTask.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/device/CoreManagerTestSupport.h"
-#include "engine/fixture/PatchTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PatchTestSupport.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
@@ -7,7 +8,6 @@
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/FixtureSub.h"
-#include "engine/fixture/PatchTestSupport.h"
 #include "engine/fixture/PipeList.h"
 
 #include <memory>

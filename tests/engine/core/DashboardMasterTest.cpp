@@ -2,9 +2,9 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/core/DashboardTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/dashboard/DashboardContext.h"
 #include "engine/fixture/FixtureSub.h"
-#include "engine/fixture/PatchTestSupport.h"
 
 #include <gtest/gtest.h>
 

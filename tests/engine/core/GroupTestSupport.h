@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/PatchTestSupport.h"
 #include "engine/dashboard/DashboardGroup.h"
-#include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"

@@ -4,7 +4,7 @@
 #include "app/Logger.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
-#include "engine/fixture/PatchTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/fixture/PipeList.h"
 #include "engine/matrix/MatrixMember.h"
 

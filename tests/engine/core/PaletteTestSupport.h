@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/PatchTestSupport.h"
 #include "engine/fixture/FixtureSub.h"
-#include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"

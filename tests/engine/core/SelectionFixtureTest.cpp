@@ -1,9 +1,9 @@
 #include "engine/programmer/SelectionFixture.h"
 
 #include "base/Hash.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "engine/fixture/PatchTestSupport.h"
 #include "engine/fixture/UnitIntensity.h"
 #include "engine/fixture/UnitPosition.h"
 #include "engine/programmer/Group.h"

@@ -1,10 +1,10 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

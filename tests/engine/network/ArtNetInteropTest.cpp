@@ -1,9 +1,9 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "base/Tvar.h"
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/InteropSupport.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "engine/network/CITPManager.h"
 #include "engine/network/KiNetManager.h"
 
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/sAcnManager.h"
 
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/network/sAcnManager.h"
 
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/network/sAcnManager.h"
 
 #include "base/Tvar.h"
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/InteropSupport.h"
 #include "engine/network/SacnTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/network/sAcnManager.h"
 
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/common/Options.h"
+#include "engine/core/UniverseTestSupport.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/TouchManager.h"
 #include "engine/network/UdpManager.h"
-#include "engine/universe/UniverseTestSupport.h"
 
 #include <SDL_net.h>
 

@@ -58,7 +58,7 @@ protected:
     static void MarkCurrent() { Write(Colours() / "version.txt", "1.2.3"); }
 
     CColourManager& Make() {
-        m_manager = std::make_unique<CColourManager>(nullptr);
+        m_manager = std::make_unique<CColourManager>(SPersonalityContext{});
         m_manager->SetEnginePartParent(&m_top);
         return *m_manager;
     }

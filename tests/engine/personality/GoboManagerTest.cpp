@@ -95,7 +95,7 @@ TEST_F(GoboManager, LibrariesLoadInCaseInsensitiveOrder) {
     Write(Gobos() / "readme", "a plain file");
     fs::create_directories(Gobos() / ".svn");
 
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     EXPECT_EQ(manager.GetItemDefault(), nullptr);
     manager.Load();
     EXPECT_EQ(Labels(manager), (std::vector<std::string>{"Alpha", "beta", "gamma", "readme"}));
@@ -128,7 +128,7 @@ TEST_F(GoboManager, BytesAbove127SortBeforeEveryAsciiByte) {
                              "Alpha", "_x", "0"}) {
         fs::create_directories(Gobos() / name);
     }
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     EXPECT_EQ(Labels(manager), (std::vector<std::string>{"\xC3\x9C"
                                                          "ber",
@@ -136,7 +136,7 @@ TEST_F(GoboManager, BytesAbove127SortBeforeEveryAsciiByte) {
 }
 
 TEST_F(GoboManager, AMissingFolderGivesNoLibraries) {
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     EXPECT_EQ(manager.GetCount(), 0u);
     EXPECT_EQ(manager.GetItemGobo("OPEN"), nullptr);
@@ -163,7 +163,7 @@ TEST_F(GoboManager, TheLibraryFile) {
         Write(Gobos() / "L" / "library.txt", c.text);
         Write(Gobos() / "L" / "x.bmp", "");
         const size_t before = Log("GoboLibrary").size();
-        CGoboManager manager(nullptr);
+        CGoboManager manager(SPersonalityContext{});
         manager.Load();
         ASSERT_EQ(manager.GetCount(), 1u);
         EXPECT_EQ(manager.GetItem(0u)->GetPrefix(), c.prefix) << c.text;
@@ -184,7 +184,7 @@ TEST_F(GoboManager, TagsAndLookups) {
     Write(Gobos() / "Third" / "library.txt", "\"\"\n\"no prefix\"\n");
     Write(Gobos() / "Third" / "plain.bmp", "");
 
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     const CGoboLibrary* first = manager.GetItem(0u);
     ASSERT_EQ(first->GetCount(), 3u);
@@ -220,7 +220,7 @@ TEST_F(GoboManager, TagsAndLookups) {
 
 TEST_F(GoboManager, TheStandardLibraryGivesOpenClosedAndUnknown) {
     Library("Standard", "STD_", {"OPEN.bmp", "Closed.gif", "unknown.jpg"});
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     const CGoboLibrary* standard = manager.GetItem(0u);
     EXPECT_EQ(manager.GetGoboOpen(), standard->GetItem(std::string("open")));
@@ -253,7 +253,7 @@ TEST_F(GoboManager, LimitsOfLibrariesAndGobos) {
     }
     Library("L00", "big_", files);
 
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     ASSERT_EQ(manager.GetCount(), 64u);
     EXPECT_EQ(manager.GetItem(63u)->GetLabel(), "L63");
@@ -284,7 +284,7 @@ TEST_F(GoboManager, ImagesAreDecodedOnceWhenFirstAskedFor) {
     Write(Gobos() / "Test" / "broken.jpg", "not a picture");
     Write(Gobos() / "Test" / "dot.gif", std::string(reinterpret_cast<const char*>(c_red_gif), sizeof c_red_gif));
 
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     CGobo* red = manager.GetItemGobo("T_RED");
     CGobo* broken = manager.GetItemGobo("T_BROKEN");
@@ -314,7 +314,7 @@ TEST_F(GoboManager, ImagesAreDecodedOnceWhenFirstAskedFor) {
 
 TEST_F(GoboManager, TheShippedStandardLibrary) {
     m_platform->DeterminePaths(m_home.string(), TestDataPath("../../resources/LantaraPro"), "LantaraPro");
-    CGoboManager manager(nullptr);
+    CGoboManager manager(SPersonalityContext{});
     manager.Load();
     ASSERT_NE(manager.GetItem("Standard"), nullptr);
     for (CGobo* gobo : {manager.GetGoboOpen(), manager.GetGoboClosed(), manager.GetGoboUnknown()}) {

@@ -90,11 +90,11 @@ protected:
         m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
         CApp::i_logger = std::make_unique<CLogger>(2);
         m_log = LogFolder() / CApp::i_logger->GetFileName();
-        m_colours = std::make_unique<CColourManager>(nullptr);
+        m_colours = std::make_unique<CColourManager>(SPersonalityContext{});
         m_colours->Load();
-        m_gobos = std::make_unique<CGoboManager>(nullptr);
+        m_gobos = std::make_unique<CGoboManager>(SPersonalityContext{});
         m_gobos->Load();
-        m_manager = std::make_unique<CPersManager>(nullptr);
+        m_manager = std::make_unique<CPersManager>(m_context);
         m_manager->SetManagers(m_colours.get(), m_gobos.get());
         m_manager->SetEnginePartParent(&m_top);
         fs::create_directories(User());
@@ -176,6 +176,8 @@ protected:
     }
 
     CRecorder m_top;
+    // Outside an engine: no root, no patch.
+    SPersonalityContext m_context;
     std::unique_ptr<CColourManager> m_colours;
     std::unique_ptr<CGoboManager> m_gobos;
     std::unique_ptr<CPersManager> m_manager;

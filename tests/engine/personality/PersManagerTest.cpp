@@ -35,7 +35,7 @@ protected:
     void Restart() {
         m_manager.reset();
         m_platform->DeterminePaths(m_home.string(), (m_program / "LantaraPro").string(), "LantaraPro");
-        m_manager = std::make_unique<CPersManager>(nullptr);
+        m_manager = std::make_unique<CPersManager>(m_context);
         m_manager->SetManagers(m_colours.get(), m_gobos.get());
         m_manager->SetEnginePartParent(&m_top);
         m_top.Clear();

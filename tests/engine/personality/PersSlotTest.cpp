@@ -327,7 +327,7 @@ TEST_F(SlotLibraries, NewGoboSlotsTakeTheDefaultThenTheNumberedGobo) {
     Write("glyphs/gobo/Standard/OPEN.bmp", "");
     Write("glyphs/gobo/Numbered/library.txt", "\"NO_\"\n\"numbered\"\n");
     Write("glyphs/gobo/Numbered/01.gif", "");
-    CGoboManager gobos(nullptr);
+    CGoboManager gobos(SPersonalityContext{});
     gobos.Load();
     CPersWheel wheel(&m_sub, ptGobo, TCmdRecepient::PersModelWheel, nullptr, &gobos);
 
@@ -358,7 +358,7 @@ TEST_F(SlotLibraries, NewGoboSlotsTakeTheDefaultThenTheNumberedGobo) {
 // The shipped Numbered library answers the tags new slots ask for.
 TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenThenNumberedGobos) {
     UseShippedResources();
-    CGoboManager gobos(nullptr);
+    CGoboManager gobos(SPersonalityContext{});
     gobos.Load();
     CPersWheel wheel(&m_sub, ptGobo, TCmdRecepient::PersModelWheel, nullptr, &gobos);
     CPersSlot* first = wheel.AddSlot(false, -1, true);
@@ -372,7 +372,7 @@ TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenThenNumberedGobos) {
 
 TEST_F(SlotLibraries, SlotColourTextsResolveThroughTheColourLibraries) {
     UseShippedResources();
-    CColourManager colours(nullptr);
+    CColourManager colours(SPersonalityContext{});
     colours.Load();
     CPersWheel wheel(&m_sub, ptColourFix, TCmdRecepient::PersModelWheel, &colours, nullptr);
     CPersSlot* slot = wheel.AddSlot(true, -1, false);

@@ -2,7 +2,6 @@
 // without complaint, resolved against the shipped colours and gobos, written
 // back unchanged and patchable.
 
-#include "PersLibrarySupport.h"
 #include "base/Attribute.h"
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
@@ -12,6 +11,7 @@
 #include "engine/fixture/FixtureManager.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/Gobo.h"
+#include "engine/personality/PersLibrarySupport.h"
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"

@@ -1,4 +1,4 @@
-#include "engine/universe/UniverseTestSupport.h"
+#include "engine/core/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -326,7 +326,7 @@ TEST(UniverseManagerRelease, DestructorAnnouncesItsRelease) {
     CTestEngine engine;
     std::vector<CCmdItem> items;
     engine.DrainToGui([](const CCmdMacro&) {});
-    { CUniverseManager manager(&engine); }
+    { CUniverseManager manager(engine.GetContext<SUniverseContext>()); }
     engine.DrainToGui([&](const CCmdMacro& macro) {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));

@@ -1,4 +1,4 @@
-#include "engine/universe/UniverseTestSupport.h"
+#include "engine/core/UniverseTestSupport.h"
 
 #include "base/LevelBlock.h"
 #include "base/OrvelImage.h"

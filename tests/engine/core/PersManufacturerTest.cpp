@@ -1,8 +1,8 @@
 #include "engine/personality/PersManufacturer.h"
 
-#include "PersLibrarySupport.h"
-#include "engine/fixture/PatchTestSupport.h"
+#include "engine/core/PatchTestSupport.h"
 #include "engine/personality/PersChange.h"
+#include "engine/personality/PersLibrarySupport.h"
 
 namespace pers_manufacturer_test {
 

@@ -1,4 +1,4 @@
-#include "engine/universe/UniverseTestSupport.h"
+#include "engine/core/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
 
