@@ -5,6 +5,7 @@
 #include "engine/action/BaseActionManager.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "engine/common/EventSink.h"
+#include "engine/device/DiscoveryListener.h"
 
 #include <memory>
 #include <mutex>
@@ -33,7 +34,7 @@ class TiXmlNode;
 // The actionlists of the show; owns them. The one door of every input event
 // (OnEvent), the "actions" section of the show file and recipient
 // ActionManager. Engine thread, except LockLists.
-class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink {
+class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink, public CDiscoveryListener {
 public:
     // Deliveries nested deeper than this (an action whose task makes its own
     // source raise the same event again) are dropped.
@@ -122,7 +123,7 @@ public:
 
     // A device found by discovery: each list and task whose identifier is
     // its address raises its count once.
-    void NotifyNewIdentifer(CCore* device);
+    void NotifyNewIdentifer(CCore* device) override;
     // Raises or lowers the count of the device an IpAddress names.
     void SetUsedAsIdentifer(const CArg& identifier, bool used);
 

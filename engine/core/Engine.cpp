@@ -225,12 +225,16 @@ struct SEnginePartTable {
             Part<&E::m_GoboManager>("GoboManager"),
             Part<&E::m_PersManager>(O::PersManager),
             Part<&E::m_CoreManager>(O::CoreManager),
-            Part<&E::m_FirmwareManager>(
-                O::FirmwareManager,
-                [](E& e) { e.m_FirmwareManager = std::make_unique<CFirmwareManager>(&e, CApp::IsSandbox()); }),
-            Part<&E::m_BackupManager>(
-                O::BackupManager,
-                [](E& e) { e.m_BackupManager = std::make_unique<CBackupManager>(&e, CApp::IsSandbox()); }),
+            Part<&E::m_FirmwareManager>(O::FirmwareManager,
+                                        [](E& e) {
+                                            e.m_FirmwareManager = std::make_unique<CFirmwareManager>(
+                                                std::get<SDeviceContext>(e.m_contexts), CApp::IsSandbox());
+                                        }),
+            Part<&E::m_BackupManager>(O::BackupManager,
+                                      [](E& e) {
+                                          e.m_BackupManager = std::make_unique<CBackupManager>(
+                                              std::get<SDeviceContext>(e.m_contexts), CApp::IsSandbox());
+                                      }),
             Part<&E::m_UniverseManager>(O::UniverseManager),
             Part<&E::m_Options>(O::Options),
             Part<&E::m_FixtureManager>(O::FixtureManager),

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/action/ActionManager.h"
+
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
 
@@ -45,6 +47,11 @@ void CEngine::Fill(SNetworkContext& context) {
 
 void CEngine::Fill(SDeviceContext& context) {
     context.root = this;
+    context.events = GetActionManager();
+    context.universes = GetUniverseManager();
+    context.midi = GetMidiManager();
+    context.timecode = GetTimecodeManager();
+    context.discovery = GetActionManager();
 }
 
 void CEngine::Fill(SActionContext& context) {

@@ -7,6 +7,7 @@
 #include "base/Attribute.h"
 #include "base/LevelBlock.h"
 #include "engine/TestEngine.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
 
 #include <gtest/gtest.h>
