@@ -20,6 +20,9 @@
 
 #include <tinyxml.h>
 
+static_assert(CActionManager::c_events_recorded == CEventSink::c_events_recorded,
+              "the sources skip what the record could not keep");
+
 CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
     : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/BaseActionManager.h"
+#include "engine/action/TouchPanelActionlists.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "engine/common/EventSink.h"
 #include "engine/device/DiscoveryListener.h"
@@ -186,6 +187,9 @@ public:
     // Null before SetManagers and after ClearManagers.
     CSelectionActionlist* GetSelectionActionlist() const { return m_selection_actionlist; }
 
+    // What the touch-panel server reads of the touch-panel lists.
+    CTouchPanelLists& GetTouchPanelLists() { return m_touch_lists; }
+
     // Held by the engine thread while it changes what a touch panel reads
     // (lists, actions, labels, pages, touch types, colours, confirmations,
     // triggers) and by the touch-panel server while it answers a request.
@@ -226,4 +230,5 @@ private:
     bool m_clearing = false;
     std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
+    CTouchPanelActionlists m_touch_lists{*this};
 };

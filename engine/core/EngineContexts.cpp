@@ -42,7 +42,13 @@ void CEngine::Fill(SInputContext& context) {
 }
 
 void CEngine::Fill(SNetworkContext& context) {
+    CActionManager* actions = GetActionManager();
     context.root = this;
+    context.options = GetOptions();
+    context.events = actions;
+    context.universes = GetUniverseManager();
+    context.timecode = GetTimecodeManager();
+    context.touch_lists = actions != nullptr ? &actions->GetTouchPanelLists() : nullptr;
 }
 
 void CEngine::Fill(SDeviceContext& context) {

@@ -8,6 +8,7 @@
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
+#include "engine/core/OscTestSupport.h"
 #include "engine/dashboard/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardMaster.h"
@@ -15,7 +16,6 @@
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/network/OscTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
-#include "engine/network/ArtNetTestSupport.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
 #include "engine/universe/UniverseTestSupport.h"

@@ -1,8 +1,8 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/input/TimecodeManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/universe/UniverseTestSupport.h"
 

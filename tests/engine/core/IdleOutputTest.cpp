@@ -1,7 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/sAcnManager.h"
 
-#include "engine/network/ArtNetTestSupport.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/universe/UniverseTestSupport.h"
 

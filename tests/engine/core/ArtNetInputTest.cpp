@@ -2,8 +2,8 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTestSupport.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/input/TimecodeManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/universe/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
