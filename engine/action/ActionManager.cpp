@@ -1,14 +1,13 @@
 #include "engine/action/ActionManager.h"
 
 #include "engine/action/ActionTask.h"
+#include "engine/action/OscRemote.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/common/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/CueManager.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
-#include "engine/input/MidiManager.h"
-#include "engine/input/OscRemote.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -25,7 +24,7 @@ static_assert(CActionManager::c_events_recorded == CEventSink::c_events_recorded
 
 CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
-    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
+    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine), m_midi_maps(engine) {}
 
 CActionManager::~CActionManager() {
     Clear();
@@ -93,7 +92,7 @@ void CActionManager::SetManagers() {
     if (m_engine == nullptr) {
         return;
     }
-    m_midi = m_engine->GetMidiManager();
+    m_midi = &m_midi_maps;
     m_devices = m_engine->GetCoreManager();
     m_remote = m_engine->GetOscRemote();
     m_cues = m_engine->GetCueManager();

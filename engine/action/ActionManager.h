@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/BaseActionManager.h"
+#include "engine/action/MidiMapActionlists.h"
 #include "engine/action/TouchPanelActionlists.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "engine/common/EventSink.h"
@@ -23,7 +24,6 @@ class CCueManager;
 class CEngine;
 class CFixtureSub;
 class CGoboManager;
-class CMidiManager;
 class COptions;
 class COscRemote;
 class CProgrammer;
@@ -51,8 +51,8 @@ public:
     CActionManager& operator+=(const CActionManager& other);
 
     void Receive(const CCmdItem& item) final;
-    // Takes the MIDI manager, device manager, OSC remote, cue manager and
-    // actionlist selection from the engine.
+    // Takes the device manager, OSC remote, cue manager and actionlist
+    // selection from the engine, and offers events to the MIDI map lists.
     void SetManagers();
     // Deletes every list, then drops the links.
     void ClearManagers();
@@ -61,7 +61,7 @@ public:
     // While there is a list or a lit cue action.
     bool NeedsClock() const { return !m_actionlists.empty() || !m_lit.empty(); }
     // Offers one input event to the actionlists of that source in list
-    // order, then to the MIDI manager and the OSC remote; records it.
+    // order, then to the MIDI map lists and the OSC remote; records it.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) override;
     // Whether a list of that source listens, the OSC remote's included:
     // while none does, a source may
@@ -187,6 +187,8 @@ public:
     // Null before SetManagers and after ClearManagers.
     CSelectionActionlist* GetSelectionActionlist() const { return m_selection_actionlist; }
 
+    // The lists of the MIDI slots' maps, which the MIDI manager fills.
+    CMidiMapLists& GetMidiMapLists() { return m_midi_maps; }
     // What the touch-panel server reads of the touch-panel lists.
     CTouchPanelLists& GetTouchPanelLists() { return m_touch_lists; }
 
@@ -205,7 +207,9 @@ private:
     void Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth);
 
     CEngine* m_engine;
-    CMidiManager* m_midi = nullptr;
+    // The MIDI map lists while wired: they take no event before
+    // SetManagers or after ClearManagers.
+    CMidiMapActionlists* m_midi = nullptr;
     CCoreManager* m_devices = nullptr;
     COscRemote* m_remote = nullptr;
     CCueManager* m_cues = nullptr;
@@ -230,5 +234,6 @@ private:
     bool m_clearing = false;
     std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
+    CMidiMapActionlists m_midi_maps;
     CTouchPanelActionlists m_touch_lists{*this};
 };

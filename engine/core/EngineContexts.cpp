@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/device/CoreManager.h"
 
 // Each area's context from the parts the root owns, through the getters, so
 // that a context filled as the engine stops holds what they answer then.
@@ -38,7 +39,14 @@ void CEngine::Fill(SDashboardContext& context) {
 }
 
 void CEngine::Fill(SInputContext& context) {
+    CActionManager* actions = GetActionManager();
     context.root = this;
+    context.options = GetOptions();
+    context.events = actions;
+    context.beat = GetBeatSynthesiser();
+    context.timecode = GetTimecodeManager();
+    context.midi_cores = GetCoreManager();
+    context.midi_maps = actions != nullptr ? &actions->GetMidiMapLists() : nullptr;
 }
 
 void CEngine::Fill(SNetworkContext& context) {

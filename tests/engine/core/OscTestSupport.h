@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/action/OscRemote.h"
 #include "engine/core/UdpTextTestSupport.h"
-#include "engine/input/OscRemote.h"
 #include "engine/network/OscManager.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/input/OscRemote.h"
+#include "engine/action/OscRemote.h"
 
 #include "app/App.h"
 #include "app/Logger.h"
