@@ -4,8 +4,10 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/BenchDrivenServer.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/network/ArtNetManager.h"
+#include "engine/network/NetworkContext.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -27,6 +29,15 @@ public:
 };
 
 using CArtBenchNode = CBenchDrivenServer<CArtNetManager>;
+
+// What the engine hands its Art-Net node.
+SNetworkContext ArtBenchContext(CEngine& engine) {
+    return {.root = &engine,
+            .options = engine.GetOptions(),
+            .events = engine.GetActionManager(),
+            .universes = engine.GetUniverseManager(),
+            .timecode = engine.GetTimecodeManager()};
+}
 
 // A full ArtDmx from 127.0.0.1 for the sub-uni, every channel at `level`.
 UDPpacket* ArtBenchPacket(unsigned char subUni, unsigned char level) {
@@ -56,7 +67,8 @@ BENCHMARK(BM_ArtNetDmxIn);
 // Without an action manager: the monitor items are the work.
 void BM_ArtNetOnClock256Fresh(benchmark::State& state) {
     CArtBenchEngine engine;
-    CArtNetManager node(&engine);
+    const SNetworkContext context = ArtBenchContext(engine);
+    CArtNetManager node(context);
     UDPpacket* packets[CBaseArtNetManager::c_input_universes];
     for (unsigned n = 0; n < CBaseArtNetManager::c_input_universes; ++n) {
         packets[n] = ArtBenchPacket(static_cast<unsigned char>(n), static_cast<unsigned char>(n));
@@ -83,7 +95,8 @@ BENCHMARK(BM_ArtNetOnClock256Fresh)->Unit(benchmark::kMicrosecond);
 // change every frame, as a chase looks when the node hears its own output.
 void BM_ArtNetOnClock64ChangedWithActions(benchmark::State& state) {
     CArtBenchEngine engine;
-    CArtNetManager node(&engine);
+    const SNetworkContext context = ArtBenchContext(engine);
+    CArtNetManager node(context);
     // The server stays off in benchmarks; only the managers are taken.
     node.SetManagers();
     UDPpacket* packets[kArtBenchUniverses];
@@ -131,7 +144,8 @@ void BM_ArtNetPass64(benchmark::State& state) {
     const uint16_t node_port = BenchFreePort();
 
     CBaseUdpServer::i_servers_allowed = true;
-    CArtBenchNode node(&engine);
+    const SNetworkContext context = ArtBenchContext(engine);
+    CArtBenchNode node(context);
     node.SetPort(node_port);
     node.SetDestinationPort(sink_port);
     node.SetManagers();

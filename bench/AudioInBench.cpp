@@ -1,6 +1,7 @@
 #include "bench/AllocationCount.h"
 
 #include "engine/input/AudioInManager.h"
+#include "engine/input/InputContext.h"
 #include "tests/support/FakeAudioBackend.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ struct SAudioBench {
     SAudioBench() {
         CAudioBackend::SetFactory(&CFakeAudioBackend::Create);
         CFakeAudioBackend::Reset({{.name = "Bench In"}});
-        audio = std::make_unique<CAudioInManager>(nullptr);
+        audio = std::make_unique<CAudioInManager>(m_context);
         audio->SetDevice(0);
         audio->SetEnabled(true);
         for (unsigned i = 0; i < CAudioInManager::c_block_frames; ++i) {
@@ -38,6 +39,7 @@ struct SAudioBench {
     SAudioBench(const SAudioBench&) = delete;
     SAudioBench& operator=(const SAudioBench&) = delete;
 
+    const SInputContext m_context;
     std::unique_ptr<CAudioInManager> audio;
     std::vector<float> block;
 };

@@ -5,6 +5,7 @@
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
+#include "engine/device/DeviceContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,8 @@ void DeviceManagerBenchFill(CCoreManager& manager, unsigned count) {
 void DeviceManagerBenchConnectedCycle(benchmark::State& state) {
     DeviceManagerBenchPrepare();
     CDeviceSimulator simulator;
-    CCoreManager manager(nullptr);
+    const SDeviceContext no_engine;
+    CCoreManager manager(no_engine);
     for (unsigned i = 0; i < c_device_manager_bench_devices; ++i) {
         CSimDevice* device = simulator.AddDevice(7, "127.0.12." + std::to_string(i + 1));
         if (device == nullptr) {
@@ -74,7 +76,8 @@ BENCHMARK(DeviceManagerBenchConnectedCycle)->Unit(benchmark::kMicrosecond)->Iter
 
 void DeviceManagerBenchDropTen(benchmark::State& state) {
     DeviceManagerBenchPrepare();
-    CCoreManager manager(nullptr);
+    const SDeviceContext no_engine;
+    CCoreManager manager(no_engine);
     unsigned round = 0;
     for (auto _ : state) {
         state.PauseTiming();

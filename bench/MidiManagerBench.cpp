@@ -8,10 +8,12 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/MidiMapActionlists.h"
 #include "engine/common/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
+#include "engine/input/InputContext.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
 #include "shell/PlatformLinux.h"
@@ -84,8 +86,17 @@ std::unique_ptr<CMidiBenchEngine> MidiBenchEngine() {
 
 void MidiManagerBenchBuildAndWire(benchmark::State& state) {
     std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    // What the engine hands its MIDI manager, with map lists of its own.
+    CMidiMapActionlists lists(engine.get());
+    const SInputContext context{.root = engine.get(),
+                                .options = engine->GetOptions(),
+                                .events = engine->GetActionManager(),
+                                .beat = engine->GetBeatSynthesiser(),
+                                .timecode = engine->GetTimecodeManager(),
+                                .midi_cores = engine->GetCoreManager(),
+                                .midi_maps = &lists};
     for (auto _ : state) {
-        auto midi = std::make_unique<CMidiManager>(engine.get());
+        auto midi = std::make_unique<CMidiManager>(context);
         midi->SetManagers();
         benchmark::DoNotOptimize(midi->GetInputs().size());
         midi.reset();

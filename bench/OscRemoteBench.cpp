@@ -9,6 +9,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/OscRemote.h"
 #include "engine/common/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/CueManager.h"
@@ -16,7 +17,6 @@
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
-#include "engine/input/OscRemote.h"
 #include "engine/network/OscManager.h"
 
 #include <arpa/inet.h>

@@ -4,6 +4,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BenchDrivenServer.h"
 #include "engine/core/Engine.h"
+#include "engine/network/NetworkContext.h"
 #include "engine/network/sAcnManager.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
@@ -64,7 +65,10 @@ void BM_SacnPass(benchmark::State& state) {
     // A sink for unicast would need the groups; multicast to lo is dropped
     // by the kernel when nobody joined, which is the cost being measured.
     CBaseUdpServer::i_servers_allowed = true;
-    COutputBenchSender sender(&engine);
+    // What the engine hands its sACN sender.
+    const SNetworkContext context{
+        .root = &engine, .options = engine.GetOptions(), .universes = engine.GetUniverseManager()};
+    COutputBenchSender sender(context);
     sender.SetPort(BenchFreePort());
     sender.SetManagers();
     for (int i = 0; i < 200 && sender.GetState() != udpRunning; ++i) {

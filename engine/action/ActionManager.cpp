@@ -2,14 +2,13 @@
 
 #include "engine/action/ActionContext.h"
 #include "engine/action/ActionTask.h"
+#include "engine/action/OscRemote.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/common/ActionTrigger.h"
 #include "engine/common/EngineRoot.h"
 #include "engine/cue/CueManager.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
-#include "engine/input/MidiManager.h"
-#include "engine/input/OscRemote.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -21,10 +20,14 @@
 
 #include <tinyxml.h>
 
-CActionManager::CActionManager(const SActionContext& context)
-    : CEnginePart(context.root, TCmdRecepient::ActionManager), m_context(&context) {}
+static_assert(CActionManager::c_events_recorded == CEventSink::c_events_recorded,
+              "the sources skip what the record could not keep");
 
-CActionManager::CActionManager() : CEnginePart(nullptr, TCmdRecepient::ActionManager), m_context(nullptr) {}
+CActionManager::CActionManager(const SActionContext& context)
+    : CEnginePart(context.root, TCmdRecepient::ActionManager), m_context(&context), m_midi_maps(&context) {}
+
+CActionManager::CActionManager()
+    : CEnginePart(nullptr, TCmdRecepient::ActionManager), m_context(nullptr), m_midi_maps(nullptr) {}
 
 CActionManager::~CActionManager() {
     Clear();
@@ -96,7 +99,7 @@ void CActionManager::SetManagers() {
     if (m_context == nullptr) {
         return;
     }
-    m_midi = m_context->midi_manager;
+    m_midi = &m_midi_maps;
     m_devices = m_context->core_manager;
     m_remote = m_context->osc_remote;
     m_cues = m_context->cue_manager;

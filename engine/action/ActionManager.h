@@ -3,9 +3,12 @@
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/BaseActionManager.h"
+#include "engine/action/MidiMapActionlists.h"
+#include "engine/action/TouchPanelActionlists.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "engine/common/EventSink.h"
 #include "engine/cue/CueActionMaker.h"
+#include "engine/device/DiscoveryListener.h"
 
 #include <memory>
 #include <mutex>
@@ -19,7 +22,9 @@ class CCore;
 class CCoreManager;
 class CCueManager;
 class CFixtureSub;
+class CGoboManager;
 class CMidiManager;
+class COptions;
 class COscRemote;
 class CSelectionActionlist;
 class TiXmlElement;
@@ -29,7 +34,11 @@ struct SActionContext;
 // The actionlists of the show; owns them. The one door of every input event
 // (OnEvent), the "actions" section of the show file and recipient
 // ActionManager. Engine thread, except LockLists.
-class CActionManager : public CEnginePart, public CBaseActionManager, public CEventSink, public CCueActionMaker {
+class CActionManager : public CEnginePart,
+                       public CBaseActionManager,
+                       public CEventSink,
+                       public CCueActionMaker,
+                       public CDiscoveryListener {
 public:
     // Deliveries nested deeper than this (an action whose task makes its own
     // source raise the same event again) are dropped.
@@ -48,8 +57,8 @@ public:
     CActionManager& operator+=(const CActionManager& other);
 
     void Receive(const CCmdItem& item) final;
-    // Takes the MIDI manager, device manager, OSC remote, cue manager and
-    // actionlist selection from the context.
+    // Takes the device manager, OSC remote, cue manager and actionlist
+    // selection from the context, and offers events to the MIDI map lists.
     void SetManagers();
     // Deletes every list, then drops the links.
     void ClearManagers();
@@ -58,7 +67,7 @@ public:
     // While there is a list or a lit cue action.
     bool NeedsClock() const { return !m_actionlists.empty() || !m_lit.empty(); }
     // Offers one input event to the actionlists of that source in list
-    // order, then to the MIDI manager and the OSC remote; records it.
+    // order, then to the MIDI map lists and the OSC remote; records it.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) override;
     // Whether a list of that source listens, the OSC remote's included:
     // while none does, a source may
@@ -123,7 +132,7 @@ public:
 
     // A device found by discovery: each list and task whose identifier is
     // its address raises its count once.
-    void NotifyNewIdentifer(CCore* device);
+    void NotifyNewIdentifer(CCore* device) override;
     // Raises or lowers the count of the device an IpAddress names.
     void SetUsedAsIdentifer(const CArg& identifier, bool used);
 
@@ -188,6 +197,11 @@ public:
     // What its lists are made with; null outside an engine.
     const SActionContext* GetContext() const { return m_context; }
 
+    // The lists of the MIDI slots' maps, which the MIDI manager fills.
+    CMidiMapLists& GetMidiMapLists() { return m_midi_maps; }
+    // What the touch-panel server reads of the touch-panel lists.
+    CTouchPanelLists& GetTouchPanelLists() { return m_touch_lists; }
+
     // Held by the engine thread while it changes what a touch panel reads
     // (lists, actions, labels, pages, touch types, colours, confirmations,
     // triggers) and by the touch-panel server while it answers a request.
@@ -203,7 +217,9 @@ private:
     void Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth);
 
     const SActionContext* m_context;
-    CMidiManager* m_midi = nullptr;
+    // The MIDI map lists while wired: they take no event before
+    // SetManagers or after ClearManagers.
+    CMidiMapActionlists* m_midi = nullptr;
     CCoreManager* m_devices = nullptr;
     COscRemote* m_remote = nullptr;
     CCueManager* m_cues = nullptr;
@@ -228,4 +244,6 @@ private:
     bool m_clearing = false;
     std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
+    CMidiMapActionlists m_midi_maps;
+    CTouchPanelActionlists m_touch_lists{*this};
 };

@@ -12,6 +12,11 @@ class CArg;
 // area but this. Engine thread.
 class CEventSink {
 public:
+    // The sink records the events offered; of more events offered in a row,
+    // only the last this many can ever be seen, so that a source may skip
+    // the others (SkipEvents).
+    static constexpr size_t c_events_recorded = 512;
+
     // Offers one event of that source to whatever listens to it; `depth`
     // counts the events raised while handling another, which a task's own
     // events carry so that a loop of them ends.

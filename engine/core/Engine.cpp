@@ -9,6 +9,7 @@
 #include "base/RecipientRoutes.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/AstronomicClock.h"
+#include "engine/action/OscRemote.h"
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
@@ -45,7 +46,6 @@
 #include "engine/fixture/FixtureManager.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/MidiManager.h"
-#include "engine/input/OscRemote.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
@@ -229,12 +229,16 @@ struct SEnginePartTable {
             Part<&E::m_GoboManager>("GoboManager"),
             Part<&E::m_PersManager>(O::PersManager),
             Part<&E::m_CoreManager>(O::CoreManager),
-            Part<&E::m_FirmwareManager>(
-                O::FirmwareManager,
-                [](E& e) { e.m_FirmwareManager = std::make_unique<CFirmwareManager>(&e, CApp::IsSandbox()); }),
-            Part<&E::m_BackupManager>(
-                O::BackupManager,
-                [](E& e) { e.m_BackupManager = std::make_unique<CBackupManager>(&e, CApp::IsSandbox()); }),
+            Part<&E::m_FirmwareManager>(O::FirmwareManager,
+                                        [](E& e) {
+                                            e.m_FirmwareManager = std::make_unique<CFirmwareManager>(
+                                                std::get<SDeviceContext>(e.m_contexts), CApp::IsSandbox());
+                                        }),
+            Part<&E::m_BackupManager>(O::BackupManager,
+                                      [](E& e) {
+                                          e.m_BackupManager = std::make_unique<CBackupManager>(
+                                              std::get<SDeviceContext>(e.m_contexts), CApp::IsSandbox());
+                                      }),
             Part<&E::m_UniverseManager>(O::UniverseManager),
             Part<&E::m_Options>(O::Options),
             Part<&E::m_FixtureManager>(O::FixtureManager),

@@ -135,15 +135,33 @@ void CEngine::Fill(SDashboardContext& context) {
 }
 
 void CEngine::Fill(SInputContext& context) {
+    CActionManager* actions = GetActionManager();
     context.root = this;
+    context.options = GetOptions();
+    context.events = actions;
+    context.beat = GetBeatSynthesiser();
+    context.timecode = GetTimecodeManager();
+    context.midi_cores = GetCoreManager();
+    context.midi_maps = actions != nullptr ? &actions->GetMidiMapLists() : nullptr;
 }
 
 void CEngine::Fill(SNetworkContext& context) {
+    CActionManager* actions = GetActionManager();
     context.root = this;
+    context.options = GetOptions();
+    context.events = actions;
+    context.universes = GetUniverseManager();
+    context.timecode = GetTimecodeManager();
+    context.touch_lists = actions != nullptr ? &actions->GetTouchPanelLists() : nullptr;
 }
 
 void CEngine::Fill(SDeviceContext& context) {
     context.root = this;
+    context.events = GetActionManager();
+    context.universes = GetUniverseManager();
+    context.midi = GetMidiManager();
+    context.timecode = GetTimecodeManager();
+    context.discovery = GetActionManager();
 }
 
 void CEngine::Fill(SActionContext& context) {

@@ -1,6 +1,6 @@
 #include "engine/device/BackupManager.h"
 
-CBackupManager::CBackupManager(CEngine* /*engine*/, bool /*sandbox*/) {}
+CBackupManager::CBackupManager(const SDeviceContext& /*context*/, bool /*sandbox*/) {}
 
 CBackupManager::~CBackupManager() = default;
 

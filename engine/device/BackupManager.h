@@ -1,12 +1,12 @@
 #pragma once
 
-class CEngine;
 class CCmdItem;
+struct SDeviceContext;
 
 // The device backups.
 class CBackupManager {
 public:
-    CBackupManager(CEngine* engine, bool sandbox);
+    CBackupManager(const SDeviceContext& context, bool sandbox);
     ~CBackupManager();
     CBackupManager(const CBackupManager&) = delete;
     CBackupManager& operator=(const CBackupManager&) = delete;

@@ -62,7 +62,7 @@ const CBrambleOrderRow c_bramble_order_rows[] = {
 
 } // namespace
 
-CBramble::CBramble(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+CBramble::CBramble(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
     : CCore(manager, actionManager, address, type) {
     StartLink("BrambleThread");
 }

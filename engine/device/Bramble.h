@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t c_gpo_pattern = 8;
 
     // Starts the link thread "BrambleThread" once the whole object is built.
-    CBramble(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type);
+    CBramble(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CBramble() override;
     CBramble(const CBramble&) = delete;

@@ -1,6 +1,6 @@
 #include "engine/device/BrambleTester.h"
 
-CBrambleTester::CBrambleTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CBrambleTester::CBrambleTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtBramble2Tester) {
     StartLink("Bramble2TesterThread");
 }

@@ -7,7 +7,7 @@
 class CBrambleTester : public CCore {
 public:
     // Starts the link thread "Bramble2TesterThread" once the whole object is built.
-    CBrambleTester(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CBrambleTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CBrambleTester() override;
     CBrambleTester(const CBrambleTester&) = delete;

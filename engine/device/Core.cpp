@@ -66,7 +66,7 @@ std::string CoreDotted(const CIpAddress& address) {
 const CIpAddress CCore::c_default_router("192.168.1.1");
 float CCore::i_progress_accumulator = 0.0f;
 
-CCore::CCore(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+CCore::CCore(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
     : CBaseCore(type), m_manager(manager), m_action_manager(actionManager), m_backup(this) {
     m_ip = address;
     m_oem = GetOemApplication();
@@ -107,7 +107,7 @@ int CCore::ThreadHandler(void* object) {
 
 void CCore::SetUniverseOut(unsigned /*output*/, unsigned char* /*levels*/) {}
 
-void CCore::SetManagers(CEngine* /*engine*/) {}
+void CCore::SetManagers(const SDeviceContext& /*context*/) {}
 
 void CCore::ClearManagers() {}
 

@@ -19,8 +19,9 @@ class CArg;
 class CCmdItem;
 class CCmdMacro;
 class CCoreManager;
-class CEngine;
+class CEventSink;
 struct SDL_Thread;
+struct SDeviceContext;
 struct _UDPsocket;
 enum class TCmdCommand : int32_t;
 
@@ -53,9 +54,9 @@ public:
     static constexpr float c_long_press = 1.0f;
     static constexpr float c_dmx_input_hold = 1.0f;
 
-    // Queues 204 GetVersionProtocol; starts no thread. The action manager is
-    // a CActionManager (engine layer) or null for no input events.
-    CCore(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type);
+    // Queues 204 GetVersionProtocol; starts no thread. The device raises its
+    // input events through the sink; null for none.
+    CCore(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type);
     // Stops the link when a device type has not done so already.
     ~CCore() override;
     CCore(const CCore&) = delete;
@@ -73,7 +74,7 @@ public:
     // Hands the device 512 levels for one output; each device type copies
     // them into its output buffer and arms its send. The base has no output.
     void SetUniverseOut(unsigned output, unsigned char* levels) override;
-    virtual void SetManagers(CEngine* engine);
+    virtual void SetManagers(const SDeviceContext& context);
     virtual void ClearManagers();
 
     // Whether the device takes the levels of that output from this program.
@@ -253,7 +254,7 @@ public:
     virtual unsigned char* GetInputUniverseBuffer(unsigned universe);
     virtual unsigned GetNumberOfInputUniverses() const;
     void AddDmxMessages() {}
-    void* GetActionManager() const { return m_action_manager; }
+    CEventSink* GetActionManager() const { return m_action_manager; }
 
     // --- Reports ----------------------------------------------------------------
 
@@ -285,7 +286,7 @@ protected:
     void StopLink();
 
     CCoreManager* m_manager;
-    void* m_action_manager;
+    CEventSink* m_action_manager;
     CCoreBackup m_backup;
     std::filesystem::path m_backup_path;
 

@@ -1,9 +1,9 @@
 // The input events of a device object: GPI changes and DMX input, offered to
-// the action manager. Beside the actions because the events are theirs.
+// the event sink.
 #include "engine/device/Core.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EventSink.h"
 
 #include <algorithm>
 
@@ -12,12 +12,12 @@ namespace {
 constexpr float kCoreInputAnalogFull = 65535.0f;
 constexpr float kCoreInputDmxFull = 255.0f;
 
-void CoreInputRaise(void* manager, TActionSource source, TActionTriggerType type, TActionFlank flank,
+void CoreInputRaise(CEventSink* manager, TActionSource source, TActionTriggerType type, TActionFlank flank,
                     const CArg& triggerValue, const CArg& identifier, const CArg& argument, unsigned depth) {
     CActionTrigger trigger(type, flank);
     trigger.SetValue(triggerValue);
     trigger.SetIdentifier(identifier);
-    static_cast<CActionManager*>(manager)->OnEvent(source, trigger, argument, depth);
+    manager->OnEvent(source, trigger, argument, depth);
 }
 
 } // namespace

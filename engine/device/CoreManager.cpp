@@ -52,14 +52,15 @@ bool CoreManagerAddressed(const CCmdItem& item, CIpAddress& address) {
     return true;
 }
 
-using TCoreManagerMaker = std::unique_ptr<CCore> (*)(CCoreManager*, void*, const CIpAddress&, TCoreType);
+using TCoreManagerMaker = std::unique_ptr<CCore> (*)(CCoreManager*, CEventSink*, const CIpAddress&, TCoreType);
 
-template <class T> std::unique_ptr<CCore> CoreManagerMake(CCoreManager* m, void* a, const CIpAddress& ip, TCoreType) {
+template <class T>
+std::unique_ptr<CCore> CoreManagerMake(CCoreManager* m, CEventSink* a, const CIpAddress& ip, TCoreType) {
     return std::make_unique<T>(m, a, ip);
 }
 
 template <class T>
-std::unique_ptr<CCore> CoreManagerMakeTyped(CCoreManager* m, void* a, const CIpAddress& ip, TCoreType type) {
+std::unique_ptr<CCore> CoreManagerMakeTyped(CCoreManager* m, CEventSink* a, const CIpAddress& ip, TCoreType type) {
     return std::make_unique<T>(m, a, ip, type);
 }
 
@@ -146,7 +147,7 @@ bool CoreManagerSameAddressAndPort(const CCore& device, const CIpAddress& addres
 
 } // namespace
 
-CCoreManager::CCoreManager(CEngine* engine) : m_engine(engine) {
+CCoreManager::CCoreManager(const SDeviceContext& context) : m_context(&context) {
     LoadUnusualSuspects();
     GenerateBroadcastIpAddresses();
     StartDiscovery();
@@ -168,6 +169,7 @@ CCoreManager::~CCoreManager() {
 void CCoreManager::ClearManagers() {
     m_universes = nullptr;
     m_actions = nullptr;
+    m_discovery = nullptr;
     m_midi = nullptr;
 }
 
@@ -409,7 +411,7 @@ bool CCoreManager::AddOnlyNewlyFoundDevices(std::queue<CDevice>& found) {
         CApp::Log("CoreManager", "Adding " + entry.type + " at " + entry.address.GetV4() + " with firmware " + version,
                   2);
         device->SetTimeStamp(now.GetTime());
-        device->SetManagers(m_engine);
+        device->SetManagers(*m_context);
         created.push_back(device.get());
         m_devices.push_back(std::shared_ptr<CCore>(std::move(device)));
     }
@@ -417,8 +419,8 @@ bool CCoreManager::AddOnlyNewlyFoundDevices(std::queue<CDevice>& found) {
     return !created.empty();
 }
 
-std::unique_ptr<CCore> CCoreManager::CreateDevice(const std::string& type, CCoreManager* manager, void* actionManager,
-                                                  const CIpAddress& address) {
+std::unique_ptr<CCore> CCoreManager::CreateDevice(const std::string& type, CCoreManager* manager,
+                                                  CEventSink* actionManager, const CIpAddress& address) {
     const SCoreManagerKind* kind = CoreManagerFindKind(type);
     return kind != nullptr ? kind->make(manager, actionManager, address, kind->type) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "base/IpAddress.h"
 #include "base/Time.h"
 #include "engine/device/CoreTypes.h"
+#include "engine/input/MidiCores.h"
 #include "engine/universe/UniverseDevices.h"
 
 #include <atomic>
@@ -16,13 +17,14 @@
 #include <string>
 #include <vector>
 
-class CEngine;
 class CCmdItem;
 class CCmdMacro;
 class CCore;
-class CUniverseManager;
-class CActionManager;
+class CDiscoveryListener;
+class CEventSink;
 class CMidiManager;
+class CUniverseManager;
+struct SDeviceContext;
 struct SDL_Thread;
 struct _UDPsocket;
 
@@ -38,7 +40,9 @@ struct _UDPsocket;
 // once, told to end its link, and deleted on a later cycle once its link
 // thread has ended and no other thread holds it, so that neither the link
 // threads' waits nor a reader ever hold up or meet a deleted object.
-class CCoreManager : public CUniverseDevices {
+//
+// The MIDI slots reach the devices that carry MIDI through CMidiCores.
+class CCoreManager : public CUniverseDevices, public CMidiCores {
 public:
     // Seconds of silence after which a device is dropped.
     static constexpr float i_timeout = 20.0f;
@@ -52,14 +56,15 @@ public:
 
     // Reads the suspects, builds the broadcast list, then starts discovery
     // (unless the process keeps its network servers shut, as tests do).
-    explicit CCoreManager(CEngine* engine);
+    explicit CCoreManager(const SDeviceContext& context);
     // Ends discovery, then deletes every device, the last one first; nothing
     // is reported.
     ~CCoreManager();
     CCoreManager(const CCoreManager&) = delete;
     CCoreManager& operator=(const CCoreManager&) = delete;
 
-    // The universe, action and MIDI managers from the engine.
+    // The universe and MIDI managers, the event sink and the discovery
+    // listener from the context.
     void SetManagers();
     void ClearManagers();
     // Recipient CoreManager goes to Process; recipient Core to the device at
@@ -90,7 +95,12 @@ public:
     std::shared_ptr<CCore> GetShared(const CIpAddress& address) const;
     // GetItem by address among the types that host MIDI ports (Vennix1,
     // Vennix2, Welkin, Vennix3).
-    CCore* GetCoreWithMidiCapabilities(const CIpAddress& address) const;
+    CCore* GetCoreWithMidiCapabilities(const CIpAddress& address) const override;
+    // Under the device-list lock.
+    void AppendMidiAddresses(bool input, std::vector<std::string>& names) const override;
+    // As a dcSetMidiData command.
+    void SendMidi(CCore& device, const unsigned char* bytes, unsigned count) override;
+    std::string GetMidiAddress(const CCore& device) const override;
     // Same IPv4 address and same port.
     bool Exists(const CIpAddress& address) const;
 
@@ -110,11 +120,11 @@ public:
     // --- Reports ---------------------------------------------------------------
 
     // Notify, NotifyUpwards, Send, ExitApplication, ReleaseReference and
-    // everything else that reaches other engine parts are defined beside the
-    // engine, in engine/core/CoreManagerEngine.cpp.
+    // everything else that reaches other engine parts are defined in
+    // CoreManagerEngine.cpp.
     void Notify(unsigned code);
     // The devices' reports and answers on their way to the GUI; nothing
-    // without an engine.
+    // without an engine root.
     void NotifyUpwards(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
     // A transfer that was to end the program has ended.
@@ -186,7 +196,7 @@ public:
 
     // The device object for a reply's device-type text, or null for a text
     // no device type has (the match is exact).
-    static std::unique_ptr<CCore> CreateDevice(const std::string& type, CCoreManager* manager, void* actionManager,
+    static std::unique_ptr<CCore> CreateDevice(const std::string& type, CCoreManager* manager, CEventSink* events,
                                                const CIpAddress& address);
     static bool IsKnownType(const std::string& type);
 
@@ -210,16 +220,17 @@ private:
     void SortDevices();
     // Code 3, the universes' references and the MIDI manager's devices.
     void ReportChangedList();
-    // Action manager's NotifyNewIdentifer for each, in creation order.
+    // The discovery listener's NotifyNewIdentifer for each, in creation order.
     void NotifyNewDevices(const std::vector<CCore*>& devices);
-    // Both defined beside the engine.
-    void* GetActionManagerHandle() const;
+    // Where the devices made now raise their events.
+    CEventSink* GetActionManagerHandle() const;
     bool StoreFrameOf(CCore* device, const std::vector<std::bitset<512>>& masks);
     std::vector<CCore*> GetRecordingDevices() const;
 
-    CEngine* m_engine;
+    const SDeviceContext* m_context;
     CUniverseManager* m_universes = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_actions = nullptr;
+    CDiscoveryListener* m_discovery = nullptr;
     CMidiManager* m_midi = nullptr;
 
     // Guards the device list and the found-device queue. Recursive: the

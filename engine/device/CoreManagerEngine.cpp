@@ -1,15 +1,18 @@
-// The device manager's calls into other engine parts: the engine's queues,
-// the universes, the action and MIDI managers, and the process-wide switch
-// that keeps network threads shut in tests.
+// The device manager's calls into other engine parts: the root's queues,
+// the universes, the event sink, the discovery listener and the MIDI
+// manager, and the process-wide switch that keeps network threads shut in
+// tests.
 #include "engine/device/CoreManager.h"
 
 #include "app/CmdMacro.h"
 #include "base/Connection.h"
 #include "base/NotifyCode.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/device/Core.h"
+#include "engine/device/CoreCommand.h"
 #include "engine/device/CoreStorage.h"
+#include "engine/device/DeviceContext.h"
+#include "engine/device/DiscoveryListener.h"
 #include "engine/device/Vennix1.h"
 #include "engine/input/MidiManager.h"
 #include "engine/network/BaseUdpServer.h"
@@ -27,25 +30,46 @@ void CCoreManager::StartDiscovery() {
 }
 
 void CCoreManager::SetManagers() {
-    if (m_engine == nullptr) {
+    if (m_context->root == nullptr) {
         return;
     }
-    m_universes = m_engine->GetUniverseManager();
-    m_actions = m_engine->GetActionManager();
-    m_midi = m_engine->GetMidiManager();
+    m_universes = m_context->universes;
+    m_actions = m_context->events;
+    m_discovery = m_context->discovery;
+    m_midi = m_context->midi;
 }
 
-void* CCoreManager::GetActionManagerHandle() const {
+CEventSink* CCoreManager::GetActionManagerHandle() const {
     return m_actions;
 }
 
 void CCoreManager::NotifyNewDevices(const std::vector<CCore*>& devices) {
-    if (m_actions == nullptr) {
+    if (m_discovery == nullptr) {
         return;
     }
     for (CCore* device : devices) {
-        m_actions->NotifyNewIdentifer(device);
+        m_discovery->NotifyNewIdentifer(device);
     }
+}
+
+void CCoreManager::AppendMidiAddresses(bool input, std::vector<std::string>& names) const {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    for (const std::shared_ptr<CCore>& device : m_devices) {
+        if (input ? device->SupportsSource(asMidi) : device->SupportsTask(attMidi)) {
+            names.push_back(device->GetIp().GetV4());
+        }
+    }
+}
+
+void CCoreManager::SendMidi(CCore& device, const unsigned char* bytes, unsigned count) {
+    CCoreCommand command;
+    command.type = dcSetMidiData;
+    command.SetData(bytes, count);
+    device.AddToOutgoingData(command);
+}
+
+std::string CCoreManager::GetMidiAddress(const CCore& device) const {
+    return device.GetIp().GetV4();
 }
 
 void CCoreManager::ReportChangedList() {
@@ -60,7 +84,7 @@ void CCoreManager::ReportChangedList() {
 
 void CCoreManager::ReleaseReference(CCore* device) {
     // The manager's own engine, not the application's: engine tests have none.
-    CUniverseManager* universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+    CUniverseManager* universes = m_context->universes;
     if (universes != nullptr) {
         universes->ReleaseReference(device);
     }
@@ -96,28 +120,28 @@ bool CCoreManager::StoreFrameOf(CCore* device, const std::vector<std::bitset<512
 }
 
 void CCoreManager::Notify(unsigned code) {
-    if (m_engine == nullptr) {
+    if (m_context->root == nullptr) {
         return;
     }
     CCmdItem item(TCmdRecepient::CoreManager, TCmdCommand::Notify);
     item.SetArgument1(CArg(code));
-    m_engine->NotifyUpwards(item);
+    m_context->root->NotifyUpwards(item);
 }
 
 void CCoreManager::NotifyUpwards(const CCmdItem& item) {
-    if (m_engine != nullptr) {
-        m_engine->NotifyUpwards(item);
+    if (m_context->root != nullptr) {
+        m_context->root->NotifyUpwards(item);
     }
 }
 
 void CCoreManager::Send(const CCmdMacro& macro) {
-    if (m_engine != nullptr) {
-        m_engine->Send(macro);
+    if (m_context->root != nullptr) {
+        m_context->root->Send(macro);
     }
 }
 
 void CCoreManager::ExitApplication() {
-    if (m_engine != nullptr) {
-        m_engine->ExitApplication();
+    if (m_context->root != nullptr) {
+        m_context->root->ExitApplication();
     }
 }

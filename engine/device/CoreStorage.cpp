@@ -60,7 +60,7 @@ const CCoreStorageOrderRow c_core_storage_rows[] = {
 
 } // namespace
 
-CCoreStorage::CCoreStorage(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+CCoreStorage::CCoreStorage(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
     : CCore(manager, actionManager, address, type) {}
 
 // The device manager releases the universes' references when it retires a

@@ -24,13 +24,13 @@ public:
 
     // Starts no thread: each device type starts its link once the whole
     // object is built.
-    CCoreStorage(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type);
+    CCoreStorage(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type);
     ~CCoreStorage() override;
     CCoreStorage(const CCoreStorage&) = delete;
     CCoreStorage& operator=(const CCoreStorage&) = delete;
 
     void Receive(const CCmdItem& item) override;
-    void SetManagers(CEngine* engine) override;
+    void SetManagers(const SDeviceContext& context) override;
     void ClearManagers() override;
     void ParseIncomingData(const CCoreCommand& reply) override;
 

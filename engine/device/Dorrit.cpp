@@ -49,7 +49,7 @@ const CDorritOrderRow c_dorrit_order_rows[] = {
 
 } // namespace
 
-CDorrit::CDorrit(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CDorrit::CDorrit(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtDorrit) {
     StartLink("Harlo6Thread");
 }

@@ -10,7 +10,7 @@ public:
     static constexpr const char* c_production_template = "Production Test";
 
     // Starts the link thread "Harlo6Thread" once the whole object is built.
-    CDorrit(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CDorrit(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CDorrit() override;
     CDorrit(const CDorrit&) = delete;

@@ -1,6 +1,10 @@
 #include "engine/device/Dumper.h"
 
 #include "app/App.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/device/DeviceContext.h"
+
+CDumper::CDumper(const SDeviceContext& context) : CEnginePart(context.root, TCmdRecepient::Dumper) {}
 
 CDumper::~CDumper() = default;
 
@@ -36,7 +40,7 @@ bool CDumper::Reply(const CCmdItem& item) {
     return true;
 }
 
-void CDumper::SetManagers(CEngine* /*engine*/) {}
+void CDumper::SetManagers() {}
 
 void CDumper::ClearManagers() {}
 

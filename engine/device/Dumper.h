@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CEngine;
+struct SDeviceContext;
 
 // Records a playback into a device track. The command line arms it, the
 // operator's dialog chooses the options and continues or cancels through
@@ -15,9 +15,7 @@ class CEngine;
 // storage, which this dumper does not drive yet. Engine thread only.
 class CDumper : public CEnginePart, public CBaseDumper, public CDumpStarter {
 public:
-    // Defined in engine/core/DumperEngine.cpp: handing the engine root to
-    // the base needs its definition.
-    explicit CDumper(CEngine* engine);
+    explicit CDumper(const SDeviceContext& context);
     ~CDumper() override;
     CDumper(const CDumper&) = delete;
     CDumper& operator=(const CDumper&) = delete;
@@ -25,7 +23,7 @@ public:
     // The mirror's requests and the operator's commands; anything else is
     // ignored.
     void Receive(const CCmdItem& item) override;
-    void SetManagers(CEngine* engine);
+    void SetManagers();
     void ClearManagers();
 
     // Arms the recording of the playback (numbered as the playback manager

@@ -68,8 +68,8 @@ constexpr CFirmwareLibraryCommand c_firmware_library_commands[] = {
 
 } // namespace
 
-CFirmwareManager::CFirmwareManager(CEngine* engine, bool sandboxed)
-    : m_engine(engine), m_path_shared(CApp::GetPathResourcesShared() / "firmware"), m_version_file(GetPathLibrary()),
+CFirmwareManager::CFirmwareManager(const SDeviceContext& context, bool sandboxed)
+    : m_context(&context), m_path_shared(CApp::GetPathResourcesShared() / "firmware"), m_version_file(GetPathLibrary()),
       m_sandboxed(sandboxed) {
     CopyToUserDir();
     Load();

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-class CEngine;
+struct SDeviceContext;
 class CCmdItem;
 class CCmdMacro;
 class CUnzipper;
@@ -24,7 +24,7 @@ class CFirmwareManager {
 public:
     // Sandboxed, the descriptors are read from the shared resources'
     // "firmware" instead; the package is unpacked either way.
-    CFirmwareManager(CEngine* engine, bool sandboxed);
+    CFirmwareManager(const SDeviceContext& context, bool sandboxed);
     // Deletes every record, then reports the release (code 6).
     ~CFirmwareManager();
     CFirmwareManager(const CFirmwareManager&) = delete;
@@ -65,8 +65,7 @@ public:
     void Process(const CCmdItem& item);
     void Notify(unsigned code);
 
-    // Reach the engine root; defined beside it, in
-    // engine/core/FirmwareManagerEngine.cpp. Nothing without a root.
+    // Reach the engine root of the context; nothing without one.
     void Send(const CCmdMacro& macro);
     void NotifyUpwards(const CCmdItem& item);
 
@@ -79,7 +78,7 @@ private:
     bool CopyEntry(CUnzipper& package, const std::string& name, const std::filesystem::path& factory);
 
     COwningList<CFirmware> m_records;
-    CEngine* m_engine;
+    const SDeviceContext* m_context;
     std::filesystem::path m_path_shared;
     CVersionFile m_version_file;
     bool m_sandboxed;

@@ -32,7 +32,7 @@ const COmbraOrderRow c_ombra_order_rows[] = {
 
 } // namespace
 
-COmbra::COmbra(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+COmbra::COmbra(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtOmbra) {
     StartLink("OmbraThread");
 }

@@ -11,7 +11,7 @@ public:
     static constexpr const char* c_production_label = "MyOmbra";
 
     // Starts the link thread "OmbraThread" once the whole object is built.
-    COmbra(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    COmbra(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~COmbra() override;
     COmbra(const COmbra&) = delete;

@@ -2,7 +2,7 @@
 
 #include "engine/device/RecordingUpload.h"
 
-COmbraTester::COmbraTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+COmbraTester::COmbraTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtOmbraTester) {
     StartLink("OmbraTesterThread");
 }

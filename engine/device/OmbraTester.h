@@ -9,7 +9,7 @@
 class COmbraTester : public CCore {
 public:
     // Starts the link thread "OmbraTesterThread" once the whole object is built.
-    COmbraTester(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    COmbraTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~COmbraTester() override;
     COmbraTester(const COmbraTester&) = delete;

@@ -45,7 +45,7 @@ const CPennantPiReplyRow c_pennant_pi_reply_rows[] = {
 
 const CVersion CPennantPi::c_pcb_serial_firmware(1, 8, 24);
 
-CPennantPi::CPennantPi(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CPennantPi::CPennantPi(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtPennantTouch), m_uploader(dtPennantTouch, address) {
     StartLink("PennantPiThread");
     for (TCoreCommand type : c_pennant_pi_identity) {

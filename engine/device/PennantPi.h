@@ -15,7 +15,7 @@ public:
 
     // Starts the link thread "PennantPiThread" once the whole object is built
     // and queues the identity requests.
-    CPennantPi(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CPennantPi(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link and any upload before the uploader goes.
     ~CPennantPi() override;
     CPennantPi(const CPennantPi&) = delete;

@@ -3,7 +3,7 @@
 #include "app/CmdItem.h"
 #include "engine/device/RecordingUpload.h"
 
-CPosset::CPosset(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+CPosset::CPosset(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
     : CCore(manager, actionManager, address, type) {
     StartLink("PossetThread");
 }

@@ -12,7 +12,7 @@ public:
     static constexpr const char* c_production_template = "Production Test";
 
     // Starts the link thread "PossetThread" once the whole object is built.
-    CPosset(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type);
+    CPosset(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CPosset() override;
     CPosset(const CPosset&) = delete;

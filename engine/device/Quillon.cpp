@@ -66,7 +66,7 @@ const CQuillonOrderRow c_quillon_order_rows[] = {
 
 } // namespace
 
-CQuillon::CQuillon(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+CQuillon::CQuillon(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
     : CCore(manager, actionManager, address, type) {
     StartLink("QuillonThread");
 }

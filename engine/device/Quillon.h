@@ -10,7 +10,7 @@ public:
     static constexpr const char* c_production_template = "Production Test";
 
     // Starts the link thread "QuillonThread" once the whole object is built.
-    CQuillon(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type);
+    CQuillon(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CQuillon() override;
     CQuillon(const CQuillon&) = delete;

@@ -13,7 +13,7 @@ constexpr uint8_t kTrellisPairBlocks = 2;
 
 } // namespace
 
-CTrellis::CTrellis(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CTrellis::CTrellis(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCoreStorage(manager, actionManager, address, dtTrellis) {
     StartLink("TrellisThread");
 }

@@ -13,7 +13,7 @@ public:
     static constexpr float c_refresh = 1.0f;
 
     // Starts the link thread "TrellisThread" once the whole object is built.
-    CTrellis(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CTrellis(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CTrellis() override;
     CTrellis(const CTrellis&) = delete;

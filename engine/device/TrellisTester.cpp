@@ -1,6 +1,6 @@
 #include "engine/device/TrellisTester.h"
 
-CTrellisTester::CTrellisTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CTrellisTester::CTrellisTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtTrellisTester) {
     StartLink("TrellisTesterThread");
 }

@@ -7,7 +7,7 @@
 class CTrellisTester : public CCore {
 public:
     // Starts the link thread "TrellisTesterThread" once the whole object is built.
-    CTrellisTester(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CTrellisTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CTrellisTester() override;
     CTrellisTester(const CTrellisTester&) = delete;

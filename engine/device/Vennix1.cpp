@@ -91,7 +91,7 @@ const CVennix1OrderRow c_vennix1_rows[] = {
 
 } // namespace
 
-CVennix1::CVennix1(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CVennix1::CVennix1(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtVennix1) {
     StartLink("VennixThread");
 }

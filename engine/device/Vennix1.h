@@ -33,7 +33,7 @@ public:
     static constexpr unsigned c_identity_clock_end = 125;
 
     // Starts the link thread "VennixThread" once the whole object is built.
-    CVennix1(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CVennix1(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CVennix1() override;
     CVennix1(const CVennix1&) = delete;
@@ -43,7 +43,7 @@ public:
     void OnClock(float delta) override;
     // Universe 0 for 0, universe 1 for any other number; the next clock sends.
     void SetUniverseOut(unsigned universe, unsigned char* channels) override;
-    void SetManagers(CEngine* engine) override;
+    void SetManagers(const SDeviceContext& context) override;
     void ClearManagers() override;
     // The device show model's list, then console, recorder, show control and
     // settings as a factory-fresh device has them.

@@ -1,16 +1,16 @@
 // The Vennix1's calls into the engine's input managers.
 #include "engine/device/Vennix1.h"
 
-#include "engine/core/Engine.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
 
-void CVennix1::SetManagers(CEngine* engine) {
-    if (engine == nullptr) {
+void CVennix1::SetManagers(const SDeviceContext& context) {
+    if (context.root == nullptr) {
         return;
     }
-    m_midi = engine->GetMidiManager();
-    m_timecode = engine->GetTimecodeManager();
+    m_midi = context.midi;
+    m_timecode = context.timecode;
 }
 
 void CVennix1::FeedTimecode(unsigned source, const CTimecode& timecode) {

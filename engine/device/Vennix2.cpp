@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-CVennix2::CVennix2(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CVennix2::CVennix2(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCoreStorage(manager, actionManager, address, dtVennix2) {
     StartLink("Vennix2Thread");
 }

@@ -11,7 +11,7 @@ public:
     static constexpr float c_output_interval = 1.0f;
 
     // Starts the link thread "Vennix2Thread" once the whole object is built.
-    CVennix2(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CVennix2(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CVennix2() override;
     CVennix2(const CVennix2&) = delete;

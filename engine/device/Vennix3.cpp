@@ -108,7 +108,7 @@ const CVennix3::CReplyRow CVennix3::c_reply_rows[] = {
 };
 // clang-format on
 
-CVennix3::CVennix3(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CVennix3::CVennix3(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCoreStorage(manager, actionManager, address, dtVennix3), m_upgrade(dtVennix3, address) {
     StartLink("Vennix3Thread");
     for (TCoreCommand type : c_vennix3_identity) {

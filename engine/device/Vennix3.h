@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t c_mac_text_limit = 18;
 
     // Starts the link thread "Vennix3Thread", then asks for the identity.
-    CVennix3(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CVennix3(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link and the upload thread first: neither may meet a
     // half-destroyed object.
     ~CVennix3() override;

@@ -2,7 +2,7 @@
 
 #include "engine/device/RecordingUpload.h"
 
-CVennixTester::CVennixTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CVennixTester::CVennixTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtVennix2Tester) {
     StartLink("VennixTesterThread");
 }

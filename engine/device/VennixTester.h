@@ -9,7 +9,7 @@
 class CVennixTester : public CCore {
 public:
     // Starts the link thread "VennixTesterThread" once the whole object is built.
-    CVennixTester(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CVennixTester(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CVennixTester() override;
     CVennixTester(const CVennixTester&) = delete;

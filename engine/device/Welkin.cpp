@@ -3,7 +3,7 @@
 #include "app/CmdItem.h"
 #include "engine/device/RecordingUpload.h"
 
-CWelkin::CWelkin(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+CWelkin::CWelkin(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address)
     : CCoreStorage(manager, actionManager, address, dtWelkin) {
     StartLink("WelkinThread");
 }

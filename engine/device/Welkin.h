@@ -11,7 +11,7 @@ public:
     static constexpr const char* c_production_template = "Production Test";
 
     // Starts the link thread "WelkinThread" once the whole object is built.
-    CWelkin(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    CWelkin(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address);
     // Stops the link first: the thread must never meet a half-destroyed object.
     ~CWelkin() override;
     CWelkin(const CWelkin&) = delete;

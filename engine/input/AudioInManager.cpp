@@ -1,7 +1,8 @@
 #include "engine/input/AudioInManager.h"
 #include "app/App.h"
+#include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/input/InputContext.h"
 
 #include "base/OrvelImage.h"
 
@@ -28,8 +29,8 @@ template <class... TArgs> std::string AudioFormat(const char* format, TArgs... a
 
 } // namespace
 
-CAudioInManager::CAudioInManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::AudioInManager), m_engine(engine), m_backend(CAudioBackend::Create()),
+CAudioInManager::CAudioInManager(const SInputContext& context)
+    : CEnginePart(context.root, TCmdRecepient::AudioInManager), m_context(&context), m_backend(CAudioBackend::Create()),
       m_plan(kiss_fftr_alloc(static_cast<int>(c_block_frames), 0, nullptr, nullptr)) {
     ListDevices();
     UpdateProxy(TCmdCommand::GetCount, CArg(static_cast<unsigned>(m_entries.size())));
@@ -106,7 +107,7 @@ void CAudioInManager::Answer(const CCmdItem& item) {
 }
 
 void CAudioInManager::SetManagers() {
-    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_options = m_context->options;
     if (m_enabled && m_stream == nullptr) {
         Open();
     }

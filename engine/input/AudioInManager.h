@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class CEngine;
+struct SInputContext;
 class COptions;
 class COrvelImage;
 
@@ -36,7 +36,7 @@ public:
 
     // Starts the library (its backend from CAudioBackend::Create), lists
     // its devices once and reports their count.
-    explicit CAudioInManager(CEngine* engine);
+    explicit CAudioInManager(const SInputContext& context);
     // Closes the stream and shuts the library down.
     ~CAudioInManager() override;
     CAudioInManager(const CAudioInManager&) = delete;
@@ -88,7 +88,7 @@ private:
     void MarkSettingsModified();
     void Answer(const CCmdItem& item);
 
-    CEngine* m_engine;
+    const SInputContext* m_context;
     COptions* m_options = nullptr;
     std::unique_ptr<CAudioBackend> m_backend;
     bool m_started = false;

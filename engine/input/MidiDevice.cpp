@@ -4,18 +4,14 @@
 #include "app/Logger.h"
 #include "base/Clock.h"
 #include "base/IpAddress.h"
-#include "engine/action/ActionManager.h"
-#include "engine/action/ActionlistMidi.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Core.h"
-#include "engine/device/CoreCommand.h"
-#include "engine/device/CoreManager.h"
 #include "engine/fixture/BeatSynthesiser.h"
+#include "engine/input/InputContext.h"
+#include "engine/input/MidiCores.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/MidiMap.h"
-
-#include <tinyxml.h>
+#include "engine/input/MidiMapLists.h"
 
 namespace {
 
@@ -64,12 +60,9 @@ const CMidiDevice::SSide CMidiDevice::c_input = {&CMidiDevice::m_input_stream, &
 const CMidiDevice::SSide CMidiDevice::c_output = {&CMidiDevice::m_output_stream, &CMidiDevice::m_output_device,
                                                   ncMidiOutputs, false};
 
-CMidiDevice::CMidiDevice(CMidiManager* manager, CEngine* engine, unsigned slot)
-    : CEnginePart(manager, TCmdRecepient::MidiDevice), m_engine(engine), m_manager(manager),
-      m_action_manager(engine != nullptr ? engine->GetActionManager() : nullptr),
-      m_beat(engine != nullptr ? engine->GetBeatSynthesiser() : nullptr),
-      m_options(engine != nullptr ? engine->GetOptions() : nullptr),
-      m_quarter_frame(engine != nullptr ? engine->GetTimecodeManager() : nullptr), m_slot(slot) {
+CMidiDevice::CMidiDevice(CMidiManager* manager, const SInputContext& context, unsigned slot)
+    : CEnginePart(manager, TCmdRecepient::MidiDevice), m_manager(manager), m_action_manager(context.events),
+      m_beat(context.beat), m_options(context.options), m_quarter_frame(context.timecode), m_slot(slot) {
     if (m_options == nullptr) {
         return;
     }
@@ -129,66 +122,29 @@ void CMidiDevice::SetMap(const std::string& name) {
 }
 
 CActionlist* CMidiDevice::AddMidimap(TActionSource source) {
-    if (source >= asUnknown) {
-        return nullptr;
-    }
-    std::unique_ptr<CActionlist> list;
-    if (source == asMidi) {
-        list =
-            std::make_unique<CActionlistMidi>(m_engine != nullptr ? &m_engine->GetActionContext() : nullptr, nullptr);
-    } else {
-        list = std::make_unique<CActionlist>(nullptr, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr,
-                                             source);
-    }
-    m_sources |= uint64_t{1} << source;
-    m_midimaps.push_back(std::move(list));
-    return m_midimaps.back().get();
+    CMidiMapLists* lists = m_manager->GetMapLists();
+    return lists != nullptr ? lists->Add(m_slot, source) : nullptr;
 }
 
 CActionlist* CMidiDevice::AddMidimap(TiXmlNode* element) {
-    const TiXmlElement* list_element = element != nullptr ? element->ToElement() : nullptr;
-    if (list_element == nullptr) {
-        return nullptr;
-    }
-    // The source table has unnamed places, which an empty name would find.
-    const char* source_text = list_element->Attribute("source");
-    const TActionSource source =
-        source_text != nullptr && *source_text != '\0' ? CBaseActionlist::StringToSource(source_text) : asUnknown;
-    CActionlist* list = AddMidimap(source);
-    if (list == nullptr) {
-        return nullptr;
-    }
-    list->Load(element, m_slot);
-    if (source == asMidi) {
-        list->SetIdentifier(CArg(m_slot));
-    }
-    return list;
+    CMidiMapLists* lists = m_manager->GetMapLists();
+    return lists != nullptr ? lists->Add(m_slot, element) : nullptr;
 }
 
 void CMidiDevice::ClearMidimap() {
-    m_midimaps.clear();
-    m_sources = 0;
-}
-
-void CMidiDevice::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
-    if (!TakesEvents(source)) {
-        return;
-    }
-    // A task may choose another map for this slot: walk by index.
-    for (size_t n = 0; n < m_midimaps.size(); ++n) {
-        CActionlist* list = m_midimaps[n].get();
-        if (list->GetSource() == source) {
-            list->OnEvent(trigger, value, 0);
-        }
+    if (CMidiMapLists* lists = m_manager->GetMapLists()) {
+        lists->Clear(m_slot);
     }
 }
 
-bool CMidiDevice::TakesEvents(TActionSource source) const {
-    return source < asUnknown && (m_sources & (uint64_t{1} << source)) != 0;
+unsigned CMidiDevice::GetCountMidimap() const {
+    const CMidiMapLists* lists = m_manager->GetMapLists();
+    return lists != nullptr ? lists->GetCount(m_slot) : 0u;
 }
 
 CActionlist* CMidiDevice::GetItemMidimap(unsigned n) const {
-    return n < m_midimaps.size() ? m_midimaps[n].get() : nullptr;
+    const CMidiMapLists* lists = m_manager->GetMapLists();
+    return lists != nullptr ? lists->GetItem(m_slot, n) : nullptr;
 }
 
 void CMidiDevice::Refresh() {
@@ -198,8 +154,8 @@ void CMidiDevice::Refresh() {
 
 void CMidiDevice::OnClock(float delta) {
     Poll();
-    for (size_t n = 0; n < m_midimaps.size(); ++n) {
-        m_midimaps[n]->OnClock(delta);
+    if (CMidiMapLists* lists = m_manager->GetMapLists()) {
+        lists->OnClock(m_slot, delta);
     }
 }
 
@@ -256,11 +212,10 @@ void CMidiDevice::SendMidi(const CMidiMessage& message) {
         m_manager->GetBackend().WriteShort(m_output_stream, 0, word);
     } else if (m_output_device != nullptr) {
         m_manager->AddToMonitorOut(message);
-        CCoreCommand command;
-        command.type = dcSetMidiData;
         const unsigned char data[] = {status, index, value};
-        command.SetData(data, sizeof data);
-        m_output_device->AddToOutgoingData(command);
+        if (CMidiCores* devices = m_manager->GetCoreManager()) {
+            devices->SendMidi(*m_output_device, data, sizeof data);
+        }
     }
 }
 
@@ -389,7 +344,7 @@ void CMidiDevice::Close(const SSide& side) {
 }
 
 CCore* CMidiDevice::Bind(const std::string& name) const {
-    CCoreManager* devices = m_manager->GetCoreManager();
+    const CMidiCores* devices = m_manager->GetCoreManager();
     if (devices == nullptr || name.empty()) {
         return nullptr;
     }

@@ -12,13 +12,13 @@
 #include <vector>
 
 class CActionlist;
-class CActionManager;
 class CBeatSynthesiser;
 class CCore;
-class CEngine;
+class CEventSink;
 class CMidiManager;
 class COptions;
 class TiXmlNode;
+struct SInputContext;
 
 // One MIDI device slot of the MIDI manager: the names stored for it in the
 // settings, the local ports it opened for them, or the network devices that
@@ -26,8 +26,10 @@ class TiXmlNode;
 // set on each side. Engine thread only.
 class CMidiDevice : public CEnginePart, public CBaseMidiDevice {
 public:
-    // Applies the names stored for the slot, input first, then output and map.
-    CMidiDevice(CMidiManager* manager, CEngine* engine, unsigned slot);
+    // Takes the event sink, the beat synthesiser, the options and the time
+    // code manager from the context; applies the names stored for the slot,
+    // input first, then output and map.
+    CMidiDevice(CMidiManager* manager, const SInputContext& context, unsigned slot);
     // Closes both streams; the devices are not owned.
     ~CMidiDevice() override;
     CMidiDevice(const CMidiDevice&) = delete;
@@ -56,7 +58,7 @@ public:
     // the clock step of the map's lists.
     void OnClock(float delta);
     // While an input is open or the map holds a list.
-    bool NeedsClock() const { return m_input_stream != nullptr || !m_midimaps.empty(); }
+    bool NeedsClock() const { return m_input_stream != nullptr || GetCountMidimap() > 0; }
     // A block a network device received: by its first byte, every byte
     // through the parser (running status carries across blocks), every byte
     // to the time code assembler, or one clock pulse.
@@ -65,20 +67,18 @@ public:
     // first; with neither nothing happens.
     void SendMidi(const CMidiMessage& message);
 
-    // The map's actionlists, owned by the slot and outside the show: no
-    // action manager sees them. A MIDI list reacts only to this slot's
-    // messages; every task without an identifier of its own sends back
-    // through this slot. Null for a source no list has.
+    // The map's actionlists, kept for the slot by the manager's map lists
+    // (CMidiMapLists) and outside the show: no action manager sees them.
+    // They are offered every event after the show's lists. A MIDI list
+    // reacts only to this slot's messages; every task without an identifier
+    // of its own sends back through this slot. Null for a source no list
+    // has, and without map lists.
     CActionlist* AddMidimap(TActionSource source);
     // One "actionlist" element of a map file; one without a known "source"
     // is skipped (null).
     CActionlist* AddMidimap(TiXmlNode* element);
     void ClearMidimap();
-    // Offers an event at depth 0 to every list of that source, in order.
-    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
-    // Whether a list of that source is held.
-    bool TakesEvents(TActionSource source) const;
-    unsigned GetCountMidimap() const { return static_cast<unsigned>(m_midimaps.size()); }
+    unsigned GetCountMidimap() const;
     // Null past the end.
     CActionlist* GetItemMidimap(unsigned n) const;
 
@@ -121,9 +121,8 @@ private:
     void Store();
     void Notify(unsigned code);
 
-    CEngine* m_engine;
     CMidiManager* m_manager;
-    CActionManager* m_action_manager = nullptr;
+    CEventSink* m_action_manager = nullptr;
     CBeatSynthesiser* m_beat = nullptr;
     COptions* m_options;
     CMidiQuarterFrame m_quarter_frame;
@@ -138,10 +137,6 @@ private:
     CCore* m_input_device = nullptr;
     CCore* m_output_device = nullptr;
     unsigned m_slot;
-    std::vector<std::unique_ptr<CActionlist>> m_midimaps;
-    // A bit per source the lists listen to, so that an event of another
-    // source costs no walk.
-    uint64_t m_sources = 0;
     // Off while the stored names are applied: each setter would write the
     // names set so far over the others, and a start would mark the
     // settings changed.

@@ -6,14 +6,12 @@
 #include "base/IpAddress.h"
 #include "base/MidiMessage.h"
 #include "base/Tvar.h"
-#include "engine/action/ActionManager.h"
-#include "engine/action/ActionTask.h"
-#include "engine/action/Actionlist.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Core.h"
-#include "engine/device/CoreManager.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/input/InputContext.h"
+#include "engine/input/MidiCores.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiMap.h"
+#include "engine/input/MidiMapLists.h"
 #include "engine/personality/PersXml.h"
 
 #include <tinyxml.h>
@@ -70,30 +68,6 @@ fs::path MapSource() {
     return shared.empty() ? fs::path() : shared / "midimaps";
 }
 
-// The lists of the generic map: one action per control change index of a
-// channel, each with one Control task.
-struct SGenericRow {
-    const char* label;
-    unsigned channel;
-    unsigned first;
-    unsigned count;
-    TActionTaskType type;
-    // The four "misc" rows keep the task's own identifier.
-    bool indexed;
-    TActionTaskFeature feature;
-};
-constexpr SGenericRow c_generic_rows[] = {
-    {"control fader level pri", 0, 0, 64, attPlaybackFader, true, atfeIntensity},
-    {"control fader level sec", 1, 0, 64, attPlaybackFader, true, atfeSpeed},
-    {"control fader level ter", 3, 0, 64, attPlaybackFader, true, atfeAttack},
-    {"control fader button pri", 5, 0, 64, attDashboardPlaybackButtonGrid, true, atfeButtonPrimair},
-    {"control fader button sec", 6, 0, 64, attDashboardPlaybackButtonGrid, true, atfeButtonSecundair},
-    {"misc", 15, 0, 1, attDashboardMaster, false, atfeLevelPrimair},
-    {nullptr, 15, 1, 1, attDashboardMaster, false, atfeButtonPrimair},
-    {nullptr, 15, 2, 1, attDashboardTempo, false, atfeButtonPrimair},
-    {nullptr, 15, 3, 1, attDashboardTempo, false, atfeButtonSecundair},
-};
-
 bool SameLettersAside(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -102,8 +76,8 @@ bool SameLettersAside(const std::string& a, const std::string& b) {
 
 } // namespace
 
-CMidiManager::CMidiManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::MidiManager), m_engine(engine), m_backend(CMidiBackend::Create()),
+CMidiManager::CMidiManager(const SInputContext& context)
+    : CEnginePart(context.root, TCmdRecepient::MidiManager), m_context(&context), m_backend(CMidiBackend::Create()),
       m_map_folder(MapFolder()), m_map_source(MapSource()), m_version_file(m_map_folder) {
     // Without a data folder there is nowhere to copy to.
     if (!m_map_folder.empty() && m_version_file.OutOfDate()) {
@@ -212,45 +186,9 @@ int CMidiManager::IndexOf(const CMidiMap* map) const {
     return -1;
 }
 
-void CMidiManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
-    for (size_t n = 0; n < m_slots.size(); ++n) {
-        m_slots[n]->OnEvent(source, trigger, value);
-    }
-}
-
-bool CMidiManager::TakesEvents(TActionSource source) const {
-    return std::any_of(m_slots.begin(), m_slots.end(),
-                       [source](const std::unique_ptr<CMidiDevice>& slot) { return slot->TakesEvents(source); });
-}
-
 bool CMidiManager::GenerateGenericMapping() {
-    if (m_action_manager == nullptr) {
+    if (m_map_lists == nullptr) {
         return false;
-    }
-    std::vector<std::unique_ptr<CActionlist>> lists;
-    for (const SGenericRow& row : c_generic_rows) {
-        if (row.label != nullptr) {
-            lists.push_back(std::make_unique<CActionlist>(
-                nullptr, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr, asMidi));
-            lists.back()->SetLabel(row.label);
-        }
-        for (unsigned index = row.first; index < row.first + row.count; ++index) {
-            CAction* action = lists.back()->Add(tstUnknown, -1, true);
-            CMidiAddress address;
-            address.SetMessageType(mtControlChange);
-            address.SetChannel(static_cast<unsigned char>(row.channel));
-            address.SetIndex(static_cast<unsigned char>(index));
-            CActionTrigger trigger;
-            trigger = address;
-            trigger.SetFlank(afChange);
-            action->SetTrigger(trigger, true);
-            CActionTask* task = action->Add(row.type, -1, true);
-            task->SetFunction(atfuControl);
-            task->SetFeature(row.feature);
-            if (row.indexed) {
-                task->SetIdentifier(CArg(index));
-            }
-        }
     }
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
@@ -267,11 +205,7 @@ bool CMidiManager::GenerateGenericMapping() {
     auto* map = new TiXmlElement("midimap");
     maps->LinkEndChild(map);
     map->SetAttribute("label", "Generic");
-    for (const std::unique_ptr<CActionlist>& list : lists) {
-        auto* element = new TiXmlElement("actionlist");
-        map->LinkEndChild(element);
-        list->Save(element);
-    }
+    m_map_lists->SaveGeneric(map);
     return WriteXmlFile(document, "generic.xml");
 }
 
@@ -292,16 +226,16 @@ void CMidiManager::Receive(const CCmdItem& item) {
 }
 
 void CMidiManager::SetManagers() {
-    if (m_engine != nullptr) {
-        m_action_manager = m_engine->GetActionManager();
-        m_core_manager = m_engine->GetCoreManager();
+    if (m_context->root != nullptr) {
+        m_map_lists = m_context->midi_maps;
+        m_core_manager = m_context->midi_cores;
     }
     Refresh();
 }
 
 void CMidiManager::ClearManagers() {
     DeleteSlots();
-    m_action_manager = nullptr;
+    m_map_lists = nullptr;
     m_core_manager = nullptr;
 }
 
@@ -396,7 +330,7 @@ CMidiDevice* CMidiManager::Add() {
         return nullptr;
     }
     const auto slot = static_cast<unsigned>(m_slots.size());
-    m_slots.push_back(std::make_unique<CMidiDevice>(this, m_engine, slot));
+    m_slots.push_back(std::make_unique<CMidiDevice>(this, *m_context, slot));
     Notify(ncList);
     return m_slots.back().get();
 }
@@ -434,7 +368,10 @@ void CMidiManager::FeedIncommingRawMidi(CCore* device, const unsigned char* byte
     if (device == nullptr || bytes == nullptr || count == 0) {
         return;
     }
-    const std::string address = device->GetIp().GetV4();
+    if (m_core_manager == nullptr) {
+        return;
+    }
+    const std::string address = m_core_manager->GetMidiAddress(*device);
     for (const std::unique_ptr<CMidiDevice>& slot : m_slots) {
         if (slot->GetInput() == address) {
             slot->FeedIncommingMidi(bytes, count);
@@ -519,12 +456,8 @@ void CMidiManager::Enumerate(bool input, std::vector<std::string>& names, unsign
             m_scratch.push_back(PortMidiTextToUTF8(info.name));
         }
     }
-    const unsigned devices = m_core_manager != nullptr ? m_core_manager->GetCount() : 0;
-    for (unsigned n = 0; n < devices; ++n) {
-        const CCore* device = m_core_manager->GetItem(n);
-        if (device != nullptr && (input ? device->SupportsSource(asMidi) : device->SupportsTask(attMidi))) {
-            m_scratch.push_back(device->GetIp().GetV4());
-        }
+    if (m_core_manager != nullptr) {
+        m_core_manager->AppendMidiAddresses(input, m_scratch);
     }
     if (m_scratch != names) {
         names.swap(m_scratch);

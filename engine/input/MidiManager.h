@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
-class CActionManager;
-class CActionTrigger;
-class CArg;
 class CCore;
-class CCoreManager;
-class CEngine;
+class CMidiCores;
 class CMidiDevice;
 class CMidiMap;
+class CMidiMapLists;
 class CMidiMessage;
+struct SInputContext;
 
 // Everything MIDI of the engine: the lists of the inputs and outputs (the
 // MIDI library's ports, then the network devices that carry MIDI) and the
@@ -31,7 +29,7 @@ public:
     // before SetManagers. Refills "Factory" of the map folder from the
     // shipped maps when the folder is older than the program, then builds
     // the map library.
-    explicit CMidiManager(CEngine* engine);
+    explicit CMidiManager(const SInputContext& context);
     // Deletes the slots and the maps, then shuts the library down.
     ~CMidiManager() override;
     CMidiManager(const CMidiManager&) = delete;
@@ -41,7 +39,8 @@ public:
     // 70 to the input and output lists, 71 to the map at the index; an index
     // outside its list is ignored.
     void Receive(const CCmdItem& item) override;
-    // Links the action and device managers, then rebuilds ports and slots.
+    // Links the map lists and the devices that carry MIDI, then rebuilds
+    // ports and slots.
     void SetManagers();
     // Deletes the slots and drops both links.
     void ClearManagers();
@@ -75,7 +74,10 @@ public:
     int IndexOfOutput(const std::string& name);
 
     CMidiBackend& GetBackend() { return *m_backend; }
-    CCoreManager* GetCoreManager() const { return m_core_manager; }
+    // The devices that carry MIDI; null while unwired.
+    CMidiCores* GetCoreManager() const { return m_core_manager; }
+    // Where the slots keep their maps' actionlists; null while unwired.
+    CMidiMapLists* GetMapLists() const { return m_map_lists; }
     unsigned GetCountDevice() const { return static_cast<unsigned>(m_slots.size()); }
     // nullptr past the end.
     CMidiDevice* GetItem(unsigned slot) const;
@@ -102,18 +104,12 @@ public:
     // file that does not load is logged and adds nothing.
     void LoadFile(const std::filesystem::path& file, bool user);
     // Writes the map "Generic" as "generic.xml" in the working folder, in
-    // one piece; nothing without an action manager. False when nothing was
-    // written.
+    // one piece; nothing without map lists. False when nothing was written.
     bool GenerateGenericMapping();
 
     // A port name of the library, Latin-1, as UTF-8; nullptr gives "".
     static std::string PortMidiTextToUTF8(const char* text);
 
-    // Every event the action manager is offered, after the show's lists: to
-    // each slot's map lists of that source.
-    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
-    // Whether a slot's map holds a list of that source.
-    bool TakesEvents(TActionSource source) const;
     // To the first slot whose input is the device's address; dropped when
     // none is.
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
@@ -137,9 +133,9 @@ private:
     void DeleteSlots();
     void Notify(unsigned code);
 
-    CEngine* m_engine;
-    CActionManager* m_action_manager = nullptr;
-    CCoreManager* m_core_manager = nullptr;
+    const SInputContext* m_context;
+    CMidiMapLists* m_map_lists = nullptr;
+    CMidiCores* m_core_manager = nullptr;
     std::unique_ptr<CMidiBackend> m_backend;
     std::vector<std::string> m_inputs;
     std::vector<std::string> m_outputs;

@@ -1,9 +1,10 @@
 #include "engine/input/TimecodeManager.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/input/InputContext.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,8 @@ struct CTimecodeManager::SNotice {
     CArg (*value)(const CTimecodeManager& manager);
 };
 
-CTimecodeManager::CTimecodeManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::TimecodeManager), m_engine(engine) {}
+CTimecodeManager::CTimecodeManager(const SInputContext& context)
+    : CEnginePart(context.root, TCmdRecepient::TimecodeManager), m_context(&context) {}
 
 void CTimecodeManager::Receive(const CCmdItem& item) {
     using M = CTimecodeManager;
@@ -64,7 +65,7 @@ void CTimecodeManager::SetTime(const CCmdItem& item) {
 }
 
 void CTimecodeManager::SetManagers() {
-    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_options = m_context->options;
     if (m_options != nullptr) {
         SetSource(m_options->GetTimecodeSource());
     }
@@ -146,11 +147,11 @@ void CTimecodeManager::SetTimecode(const CTimecode& timecode) {
     }
     m_timecode = timecode;
     m_clock_current = false;
-    if (CActionManager* actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr) {
+    if (CEventSink* events = m_context->events) {
         CActionTrigger trigger(attTimecodeTime, afChange);
         const CArg value(timecode);
         trigger.SetValue(value);
-        actions->OnEvent(asTimecode, trigger, value, 0);
+        events->OnEvent(asTimecode, trigger, value, 0);
     }
     Notify(ncTime);
 }

@@ -9,7 +9,7 @@
 
 class CCore;
 class COptions;
-class CEngine;
+struct SInputContext;
 
 // The engine's one clock of show time. It runs the internal clock, takes the
 // timecodes the inputs feed for the selected source, publishes the current
@@ -17,7 +17,7 @@ class CEngine;
 // Engine thread, except Feed.
 class CTimecodeManager : public CEnginePart, public CBaseTimecodeManager {
 public:
-    explicit CTimecodeManager(CEngine* engine);
+    explicit CTimecodeManager(const SInputContext& context);
     CTimecodeManager(const CTimecodeManager&) = delete;
     CTimecodeManager& operator=(const CTimecodeManager&) = delete;
 
@@ -74,7 +74,7 @@ private:
     // The current timecode is the internal clock's, which stands.
     bool m_clock_current = false;
     bool m_fed = false;
-    CEngine* m_engine;             // not owned
+    const SInputContext* m_context;
     COptions* m_options = nullptr; // not owned; set while wired
     // Guards the last fed timecode, the fed flag, and the source and rate
     // where another thread's Feed compares or writes them.

@@ -3,10 +3,11 @@
 #include "app/App.h"
 #include "base/ByteOrder.h"
 #include "base/DateAndTime.h"
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/input/TimecodeManager.h"
+#include "engine/network/NetworkContext.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -70,8 +71,8 @@ constexpr SArtPacketLength kArtPacketLengths[] = {
 
 } // namespace
 
-CArtNetManager::CArtNetManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ArtNetManager), m_engine(engine), m_ticks(&ArtNetSteadyTicks),
+CArtNetManager::CArtNetManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::ArtNetManager), m_context(&context), m_ticks(&ArtNetSteadyTicks),
       m_monitor_item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn) {
     m_monitor_bytes.EditBytes(CArtNetInput::c_channels);
     SetPort(c_default_port);
@@ -91,11 +92,11 @@ CArtNetManager::~CArtNetManager() {
 void CArtNetManager::Receive(const CCmdItem& /*item*/) {}
 
 void CArtNetManager::SetManagers() {
-    if (m_engine != nullptr) {
-        m_universes = m_engine->GetUniverseManager();
-        m_timecode = m_engine->GetTimecodeManager();
-        m_actions = m_engine->GetActionManager();
-        TakeForcedBindAddress(m_engine->GetOptions());
+    if (m_context->root != nullptr) {
+        m_universes = m_context->universes;
+        m_timecode = m_context->timecode;
+        m_events = m_context->events;
+        TakeForcedBindAddress(m_context->options);
     }
     SetEnabled(true);
 }
@@ -290,11 +291,11 @@ void CArtNetManager::OnClock(float /*delta*/) {
         return;
     }
     m_seen_total = m_received_total;
-    if (m_actions != nullptr && !m_actions->TakesEvents(asArtNet)) {
+    if (m_events != nullptr && !m_events->TakesEvents(asArtNet)) {
         const size_t events = CountEvents(now);
-        if (events > CActionManager::c_events_recorded) {
-            m_skip = events - CActionManager::c_events_recorded;
-            m_actions->SkipEvents(asArtNet, m_skip);
+        if (events > CEventSink::c_events_recorded) {
+            m_skip = events - CEventSink::c_events_recorded;
+            m_events->SkipEvents(asArtNet, m_skip);
         }
     }
     for (unsigned n = 0; n < c_input_universes; ++n) {
@@ -337,7 +338,7 @@ void CArtNetManager::TakeNewData(unsigned universe) {
     seen.sender_port = received.input.sender_port;
     seen.sequence = received.input.sequence;
     SendMonitorItem(universe);
-    if (m_actions != nullptr && starts) {
+    if (m_events != nullptr && starts) {
         RaiseReceiving(universe, true);
     }
     RaiseChannels(universe);
@@ -348,7 +349,7 @@ void CArtNetManager::EndSilentUniverse(unsigned universe, uint64_t now) {
         return;
     }
     m_active.reset(universe);
-    if (m_actions != nullptr) {
+    if (m_events != nullptr) {
         RaiseReceiving(universe, false);
     }
 }
@@ -382,8 +383,8 @@ void CArtNetManager::RaiseChannels(unsigned universe) {
     if (std::memcmp(received, seen, CArtNetInput::c_channels) == 0) {
         return;
     }
-    // Without an action manager the table still follows the input.
-    if (m_actions == nullptr) {
+    // Without an event sink the table still follows the input.
+    if (m_events == nullptr) {
         std::memcpy(seen, received, CArtNetInput::c_channels);
         return;
     }
@@ -422,5 +423,5 @@ void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, con
         return;
     }
     trigger.SetFlank(flank);
-    m_actions->OnEvent(asArtNet, trigger, value, 0);
+    m_events->OnEvent(asArtNet, trigger, value, 0);
 }

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <mutex>
 
-class CActionManager;
 class CActionTrigger;
-class CEngine;
+class CEventSink;
 class CTimecodeManager;
 class CUniverseManager;
+struct SNetworkContext;
 
 // The engine's Art-Net node. On its server thread it answers ArtPoll, keeps
 // incoming ArtDmx in a table of 256 input universes, hands ArtTimeCode to the
@@ -60,14 +60,14 @@ public:
     // the same host can hold the port too; sends to 6454 from a port of its
     // own, by which its own output that comes back is told from that
     // program's (which sends from 6454 of the same address) and dropped.
-    explicit CArtNetManager(CEngine* engine);
+    explicit CArtNetManager(const SNetworkContext& context);
     ~CArtNetManager() override;
     CArtNetManager(const CArtNetManager&) = delete;
     CArtNetManager& operator=(const CArtNetManager&) = delete;
 
     // Accepts no command.
     void Receive(const CCmdItem& item) override;
-    // Takes the universe, timecode and action managers and the forced bind
+    // Takes the universe and timecode managers, the event sink and the forced bind
     // address of the options, then starts the server.
     void SetManagers();
     // Engine thread, after the universe manager's clock: the cycle's frames
@@ -122,10 +122,10 @@ private:
     void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value);
     void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, const CArg& value);
 
-    CEngine* m_engine;
+    const SNetworkContext* m_context;
     CUniverseManager* m_universes = nullptr;
     CTimecodeManager* m_timecode = nullptr;
-    CActionManager* m_actions = nullptr;
+    CEventSink* m_events = nullptr;
     // The cycle's ArtDmx frames, from the engine thread to the server's.
     CFrameHandOver m_frames;
     // An idle cycle with no universe sending builds nothing.

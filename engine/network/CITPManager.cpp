@@ -1,7 +1,8 @@
 #include "engine/network/CITPManager.h"
 
 #include "base/ByteOrder.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/network/NetworkContext.h"
 #include "engine/universe/UniverseManager.h"
 
 #include <algorithm>
@@ -36,10 +37,11 @@ constexpr SCitpMessage kCitpMessages[] = {
 
 } // namespace
 
-CCITPManager::CCITPManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CITPManager), m_engine(engine) {
+CCITPManager::CCITPManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::CITPManager), m_context(&context) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
-    TakeForcedBindAddress(engine != nullptr ? engine->GetOptions() : nullptr);
+    TakeForcedBindAddress(context.options);
 }
 
 CCITPManager::~CCITPManager() {
@@ -50,7 +52,7 @@ CCITPManager::~CCITPManager() {
 void CCITPManager::Receive(const CCmdItem& /*item*/) {}
 
 void CCITPManager::SetManagers() {
-    m_universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+    m_universes = m_context->universes;
 }
 
 void CCITPManager::OnClock(float /*delta*/) {}

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class CEngine;
+struct SNetworkContext;
 class CUniverseManager;
 
 // A four-character code as its ASCII characters in order, the first in the
@@ -41,7 +41,7 @@ public:
     static constexpr uint32_t c_passes_per_location = 40;
 
     // Port 4811; the options' forced bind address.
-    explicit CCITPManager(CEngine* engine);
+    explicit CCITPManager(const SNetworkContext& context);
     ~CCITPManager() override;
     CCITPManager(const CCITPManager&) = delete;
     CCITPManager& operator=(const CCITPManager&) = delete;
@@ -77,7 +77,7 @@ protected:
     UDPpacket* m_packet = nullptr;
 
 private:
-    CEngine* m_engine;
+    const SNetworkContext* m_context;
     CUniverseManager* m_universes = nullptr;
     uint32_t m_pass = 0;
     CUniverseOutput m_output;

@@ -1,7 +1,8 @@
 #include "engine/network/KiNetManager.h"
 
 #include "base/ByteOrder.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/network/NetworkContext.h"
 
 #include <cstring>
 
@@ -27,10 +28,11 @@ constexpr SKiNetHeader kKiNetHeaders[] = {
 
 } // namespace
 
-CKiNetManager::CKiNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::KiNetManager), m_engine(engine) {
+CKiNetManager::CKiNetManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::KiNetManager), m_context(&context) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
-    TakeForcedBindAddress(engine != nullptr ? engine->GetOptions() : nullptr);
+    TakeForcedBindAddress(context.options);
 }
 
 CKiNetManager::~CKiNetManager() {
@@ -41,7 +43,7 @@ CKiNetManager::~CKiNetManager() {
 void CKiNetManager::Receive(const CCmdItem& /*item*/) {}
 
 void CKiNetManager::SetManagers() {
-    m_universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+    m_universes = m_context->universes;
 }
 
 void CKiNetManager::InitPacket(UDPpacket* packet, unsigned char version) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CEngine;
+struct SNetworkContext;
 class CUniverseManager;
 
 // Builds the headers of KiNet DMX packets (version 1 and 2) while its
@@ -24,7 +24,7 @@ public:
     static constexpr unsigned c_length_v2 = 537;
 
     // Port chosen by the system; the options' forced bind address.
-    explicit CKiNetManager(CEngine* engine);
+    explicit CKiNetManager(const SNetworkContext& context);
     ~CKiNetManager() override;
     CKiNetManager(const CKiNetManager&) = delete;
     CKiNetManager& operator=(const CKiNetManager&) = delete;
@@ -44,7 +44,7 @@ protected:
     void AfterInitialize() override;
 
 private:
-    CEngine* m_engine;
+    const SNetworkContext* m_context;
     CUniverseManager* m_universes = nullptr;
     UDPpacket* m_packet_v1 = nullptr;
     UDPpacket* m_packet_v2 = nullptr;

@@ -4,10 +4,11 @@
 #include "base/Colour8.h"
 #include "base/Coordinate.h"
 #include "base/DateAndTime.h"
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/network/NetworkContext.h"
 
 #include <arpa/inet.h>
 
@@ -133,8 +134,8 @@ TActionFlank OscFlankOf(const CArg& value) {
 
 } // namespace
 
-COscManager::COscManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::OscManager), m_engine(engine),
+COscManager::COscManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::OscManager), m_context(&context),
       m_send_packet(SDLNet_AllocPacket(c_max_packet_size)) {}
 
 COscManager::~COscManager() {
@@ -146,9 +147,8 @@ COscManager::~COscManager() {
 }
 
 void COscManager::SetManagers() {
-    m_actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    m_remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr;
-    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_actions = m_context->events;
+    m_options = m_context->options;
     if (m_options != nullptr) {
         SetPort(m_options->GetOscPort());
         TakeForcedBindAddress(m_options);
@@ -159,7 +159,6 @@ void COscManager::SetManagers() {
 void COscManager::ClearManagers() {
     SetEnabled(false);
     m_actions = nullptr;
-    m_remote = nullptr;
     m_options = nullptr;
 }
 
@@ -335,8 +334,8 @@ void COscManager::TriggerAction(const CIpAddress& /*sender*/, const std::string&
     trigger.SetType(attString);
     trigger.SetValue(CArg(address));
     trigger.SetFlank(OscFlankOf(value));
-    // The action manager passes the event on to the OSC remote as well, so
-    // the remote is not called here: it would see every message twice.
+    // The sink passes the event on to the OSC remote as well, so the remote
+    // is not called here: it would see every message twice.
     m_actions->OnEvent(asOsc, trigger, value, 0);
 }
 

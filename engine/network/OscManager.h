@@ -9,12 +9,11 @@
 #include <cstddef>
 #include <string>
 
-class CActionManager;
+class CEventSink;
 class CArg;
-class CEngine;
+struct SNetworkContext;
 class CIpAddress;
 class COptions;
-class COscRemote;
 
 // The Open Sound Control server: every received message (alone or in a
 // bundle) becomes an address pattern and one value that raises an OSC action
@@ -41,14 +40,14 @@ public:
     static constexpr size_t c_max_queued = 10000;
 
     // Stopped, port 0, until SetManagers.
-    explicit COscManager(CEngine* engine);
+    explicit COscManager(const SNetworkContext& context);
     ~COscManager() override;
     COscManager(const COscManager&) = delete;
     COscManager& operator=(const COscManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
-    // Takes the action manager, the OSC remote and the options, the port and
-    // bind address from the options, and starts the server.
+    // Takes the event sink and the options, the port and bind address from
+    // the options, and starts the server.
     void SetManagers();
     // Stops the server; later clock steps raise no events.
     void ClearManagers();
@@ -102,9 +101,8 @@ private:
                     const CArg& value);
     void LogDrops();
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
-    COscRemote* m_remote = nullptr;
+    const SNetworkContext* m_context;
+    CEventSink* m_actions = nullptr;
     COptions* m_options = nullptr;
     CIncomingQueue<COscItem> m_incoming{c_max_queued};
     // The datagram being sent; engine thread only, made once so that a

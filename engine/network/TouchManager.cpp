@@ -3,10 +3,12 @@
 #include "app/App.h"
 #include "base/Hash.h"
 #include "base/Tvar.h"
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/network/NetworkContext.h"
+#include "engine/network/TouchPanelLists.h"
 
 #include <arpa/inet.h>
 
@@ -65,8 +67,8 @@ std::string TouchVersion() {
 
 } // namespace
 
-CTouchManager::CTouchManager(CEngine* engine, unsigned short port)
-    : CEnginePart(engine, TCmdRecepient::TouchManager), m_engine(engine) {
+CTouchManager::CTouchManager(const SNetworkContext& context, unsigned short port)
+    : CEnginePart(context.root, TCmdRecepient::TouchManager), m_context(&context) {
     SetPort(port);
     m_push.SetIp(kTouchBroadcast);
     m_push.SetPort(c_default_port);
@@ -78,8 +80,9 @@ CTouchManager::~CTouchManager() {
 }
 
 void CTouchManager::SetManagers() {
-    m_actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    COptions* options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_lists = m_context->touch_lists;
+    m_events = m_context->events;
+    COptions* options = m_context->options;
     if (options != nullptr && options->GetForceBindIp()) {
         m_bind_address = options->GetBindIp();
     }
@@ -88,7 +91,8 @@ void CTouchManager::SetManagers() {
 
 void CTouchManager::ClearManagers() {
     SetEnabled(false);
-    m_actions = nullptr;
+    m_lists = nullptr;
+    m_events = nullptr;
 }
 
 void CTouchManager::SetPushAddress(const CIpAddress& address) {
@@ -139,8 +143,8 @@ std::string CTouchManager::Answer(const std::string& request, bool& client) {
     }
     // The engine thread changes nothing a request reads until the answer is made.
     std::unique_lock<std::mutex> lists;
-    if (m_actions != nullptr) {
-        lists = m_actions->LockLists();
+    if (m_lists != nullptr) {
+        lists = m_lists->LockLists();
     }
     const char* cursor = request.c_str();
     std::string answer;
@@ -186,7 +190,7 @@ std::string CTouchManager::HandleTouch(const char* text) {
         return HandleTouchAction(rest);
     }
     if (TouchStartsWith(text, "getcount")) {
-        return TouchFormat("action_manager count_touch %u", m_actions != nullptr ? m_actions->GetCount(asPennant) : 0u);
+        return TouchFormat("action_manager count_touch %u", m_lists != nullptr ? m_lists->GetCount() : 0u);
     }
     return std::string();
 }
@@ -194,30 +198,30 @@ std::string CTouchManager::HandleTouch(const char* text) {
 std::string CTouchManager::HandleActionListTouch(const char* text) {
     int n = 0;
     const char* at = nullptr;
-    if (m_actions == nullptr || !TouchReadInt(text, &at, n) || n < 0 || *at != ' ') {
+    if (m_lists == nullptr || !TouchReadInt(text, &at, n) || n < 0 || *at != ' ') {
         return std::string();
     }
     const char* item = TouchAfterWord(at, " get");
-    const CActionlist* list = m_actions->GetItem(asPennant, static_cast<unsigned>(n));
+    const CActionlist* list = m_lists->GetItem(static_cast<unsigned>(n));
     if (item == nullptr || list == nullptr) {
         return std::string();
     }
     const auto index = static_cast<unsigned>(n);
     if (TouchStartsWith(item, "label")) {
-        return TouchFormat("action_list_touch %u label %s", index, list->GetLabel().c_str());
+        return TouchFormat("action_list_touch %u label %s", index, m_lists->Read(*list).label.c_str());
     }
     if (TouchStartsWith(item, "count_page_label")) {
-        return TouchFormat("action_list_touch %u count_page_label %u", index, list->GetCountPages());
+        return TouchFormat("action_list_touch %u count_page_label %u", index, m_lists->Read(*list).pages);
     }
     if (TouchStartsWith(item, "count")) {
-        return TouchFormat("action_list_touch %u count %u", index, list->GetCount());
+        return TouchFormat("action_list_touch %u count %u", index, m_lists->Read(*list).actions);
     }
     if (TouchStartsWith(item, "digest")) {
-        return TouchFormat("action_list_touch %u digest %s", index, list->CalculateDigest().GetString().c_str());
+        return TouchFormat("action_list_touch %u digest %s", index, m_lists->GetDigest(*list).GetString().c_str());
     }
     int page = 0;
     if (TouchStartsWith(item, "page_label ") && TouchReadInt(item + std::strlen("page_label "), &at, page)) {
-        const std::string label = page >= 0 ? list->GetPage(static_cast<unsigned>(page)) : std::string();
+        const std::string label = page >= 0 ? m_lists->GetPage(*list, static_cast<unsigned>(page)) : std::string();
         return TouchFormat("action_list_touch %u page_label %i \"%s\"", index, page, label.c_str());
     }
     return std::string();
@@ -227,18 +231,18 @@ std::string CTouchManager::HandleTouchAction(const char* text) {
     int l = 0;
     int a = 0;
     const char* at = nullptr;
-    if (m_actions == nullptr || !TouchReadInt(text, &at, l) || *at != ' ' || !TouchReadInt(at, &at, a) || *at != ' ' ||
+    if (m_lists == nullptr || !TouchReadInt(text, &at, l) || *at != ' ' || !TouchReadInt(at, &at, a) || *at != ' ' ||
         l < 0 || a < 0) {
         return std::string();
     }
-    CActionlist* list = m_actions->GetItem(asPennant, static_cast<unsigned>(l));
-    CAction* action = list != nullptr ? list->GetItem(static_cast<unsigned>(a)) : nullptr;
-    if (action == nullptr) {
+    CActionlist* list = m_lists->GetItem(static_cast<unsigned>(l));
+    CTouchPanelLists::SAction action;
+    if (list == nullptr || !m_lists->Read(*list, static_cast<unsigned>(a), action)) {
         return std::string();
     }
     if (const char* item = TouchAfterWord(at, " get")) {
         if (TouchStartsWith(item, "label")) {
-            return TouchFormat("action_touch %i %i label %s", l, a, action->GetLabel().c_str());
+            return TouchFormat("action_touch %i %i label %s", l, a, action.label.c_str());
         }
         if (TouchStartsWith(item, "show_label")) {
             return TouchFormat("action_touch %i %i show_label true", l, a);
@@ -250,20 +254,19 @@ std::string CTouchManager::HandleTouchAction(const char* text) {
             return TouchFormat("action_touch %i %i show_image false", l, a);
         }
         if (TouchStartsWith(item, "type")) {
-            return TouchFormat("action_touch %i %i type %s", l, a,
-                               CBaseAction::TouchScreenTypeToString(action->GetType()).c_str());
+            return TouchFormat("action_touch %i %i type %s", l, a, action.type.c_str());
         }
         if (TouchStartsWith(item, "colour")) {
-            return TouchFormat("action_touch %i %i colour %s", l, a, action->GetColour().GetString().c_str());
+            return TouchFormat("action_touch %i %i colour %s", l, a, action.colour.GetString().c_str());
         }
         if (TouchStartsWith(item, "confirm")) {
-            return TouchFormat("action_touch %i %i confirmation %s", l, a, action->GetConfirm() ? "true" : "false");
+            return TouchFormat("action_touch %i %i confirmation %s", l, a, action.confirm ? "true" : "false");
         }
         return std::string();
     }
     const char* perform = TouchAfterWord(at, " perform");
     const char* space = perform != nullptr ? std::strchr(perform, ' ') : nullptr;
-    if (space == nullptr || !list->GetEnabled()) {
+    if (space == nullptr || !m_lists->Read(*list).enabled) {
         return std::string();
     }
     const TArgumentType type = CArg::StringToType(std::string(perform, space));
@@ -272,9 +275,10 @@ std::string CTouchManager::HandleTouchAction(const char* text) {
     }
     CArg value(type);
     value.LoadFromString(space + 1);
-    action->QueEvent(CActionTrigger(attUnsigned, afChange), value);
+    m_lists->Queue(*list, static_cast<unsigned>(a), CActionTrigger(attUnsigned, afChange), value);
     if (type == arBool) {
-        action->QueEvent(CActionTrigger(attUnsigned, static_cast<bool>(value) ? afDown : afUp), value);
+        m_lists->Queue(*list, static_cast<unsigned>(a),
+                       CActionTrigger(attUnsigned, static_cast<bool>(value) ? afDown : afUp), value);
     }
     return std::string();
 }
@@ -296,13 +300,13 @@ std::vector<CIpAddress> CTouchManager::GetClients() const {
 }
 
 void CTouchManager::RefreshPageLabels(const CActionlist* actionlist) {
-    const int index = m_actions != nullptr ? m_actions->IndexOf(asPennant, actionlist) : -1;
+    const int index = m_lists != nullptr ? m_lists->IndexOf(actionlist) : -1;
     // Only touch-panel lists have a place the panels know.
     if (index < 0 || GetState() != udpRunning) {
         return;
     }
     const std::string text = TouchFormat("action_list_touch %u count_page_label %u", static_cast<unsigned>(index),
-                                         actionlist->GetCountPages());
+                                         m_lists->Read(*actionlist).pages);
     std::lock_guard<std::mutex> lock(m_client_lock);
     if (m_clients.empty()) {
         SendText(text, m_push);
@@ -325,24 +329,25 @@ void CTouchManager::SendText(const std::string& text, const CIpAddress& to) {
 
 CDigest CTouchManager::CalculateDigest() const {
     CHash hash;
-    for (unsigned i = 0; m_actions != nullptr && i < m_actions->GetCount(asPennant); ++i) {
-        const CActionlist* list = m_actions->GetItem(asPennant, i);
-        hash.Input(list->GetLabel());
-        for (unsigned a = 0; a < list->GetCount(); ++a) {
-            const CAction* action = list->GetItem(a);
-            hash.Input(CBaseAction::TouchScreenTypeToString(action->GetType()));
-            hash.Input(static_cast<unsigned>(action->GetColour().GetUnsigned()));
-            hash.Input(action->GetLabel());
+    CTouchPanelLists::SAction action;
+    for (unsigned i = 0; m_lists != nullptr && i < m_lists->GetCount(); ++i) {
+        const CActionlist& list = *m_lists->GetItem(i);
+        const CTouchPanelLists::SList read = m_lists->Read(list);
+        hash.Input(read.label);
+        for (unsigned a = 0; a < read.actions && m_lists->Read(list, a, action); ++a) {
+            hash.Input(action.type);
+            hash.Input(static_cast<unsigned>(action.colour.GetUnsigned()));
+            hash.Input(action.label);
         }
     }
     return hash.Get();
 }
 
 void CTouchManager::TriggerAction(const CIpAddress& /*sender*/, const std::string& text) {
-    if (m_actions == nullptr) {
+    if (m_events == nullptr) {
         return;
     }
     CActionTrigger trigger(attString, afChange);
     trigger.SetValue(CArg(text));
-    m_actions->OnEvent(asUdp, trigger, CArg(text), 0);
+    m_events->OnEvent(asUdp, trigger, CArg(text), 0);
 }

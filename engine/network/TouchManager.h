@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-class CActionManager;
 class CActionlist;
-class CEngine;
+class CEventSink;
+class CTouchPanelLists;
+struct SNetworkContext;
 
 // Serves the touch-panel remote application: one plain-text request per
 // datagram, one plain-text answer back to the sender. The panels read the
 // actionlists of source "Pennant", their pages and actions, and perform the
 // actions by queueing values at them.
 //
-// A request is worked on while the server holds the action manager's list
+// A request is worked on while the server holds the touch-panel lists'
 // lock, which the engine thread also takes while it changes lists, actions
 // or pages; the engine thread never waits longer than one request.
 class CTouchManager : public CBaseTouchManager, public CBaseUdpServer, public CEnginePart {
@@ -27,16 +28,17 @@ public:
     // Clients beyond this push out the oldest: any sender may become one.
     static constexpr size_t c_max_clients = 64;
 
-    explicit CTouchManager(CEngine* engine, unsigned short port = c_default_port);
+    explicit CTouchManager(const SNetworkContext& context, unsigned short port = c_default_port);
     ~CTouchManager() override;
     CTouchManager(const CTouchManager&) = delete;
     CTouchManager& operator=(const CTouchManager&) = delete;
 
     // Takes nothing: the panels speak to the server only.
     void Receive(const CCmdItem&) override {}
-    // Takes the action manager and the bind address, then starts the server.
+    // Takes the touch-panel lists, the event sink and the bind address, then
+    // starts the server.
     void SetManagers();
-    // Stops the server, then forgets the action manager.
+    // Stops the server, then forgets the lists and the sink.
     void ClearManagers();
 
     // Where the page count goes while no client is known; 255.255.255.255
@@ -73,8 +75,9 @@ protected:
 private:
     void SendText(const std::string& text, const CIpAddress& to);
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
+    const SNetworkContext* m_context;
+    CTouchPanelLists* m_lists = nullptr;
+    CEventSink* m_events = nullptr;
     // Guards the clients, the identify text and the push address.
     mutable std::mutex m_client_lock;
     std::vector<CIpAddress> m_clients;

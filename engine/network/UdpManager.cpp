@@ -2,10 +2,11 @@
 
 #include "app/App.h"
 #include "base/DateAndTime.h"
-#include "engine/action/ActionManager.h"
 #include "engine/common/ActionTrigger.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/common/EventSink.h"
 #include "engine/common/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/network/NetworkContext.h"
 
 #include <arpa/inet.h>
 
@@ -65,7 +66,8 @@ std::string UdpTextSender(const CIpAddress& address) {
 
 } // namespace
 
-CUdpManager::CUdpManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::UdpManager), m_engine(engine) {}
+CUdpManager::CUdpManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::UdpManager), m_context(&context) {}
 
 CUdpManager::~CUdpManager() {
     // No hook may run on a partly destroyed object.
@@ -73,8 +75,8 @@ CUdpManager::~CUdpManager() {
 }
 
 void CUdpManager::SetManagers() {
-    m_actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
-    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    m_actions = m_context->events;
+    m_options = m_context->options;
     if (m_options != nullptr) {
         SetPort(m_options->GetUdpPort());
         if (m_options->GetForceBindIp()) {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-class CActionManager;
-class CEngine;
+class CEventSink;
+struct SNetworkContext;
 class CIpAddress;
 class COptions;
 
@@ -24,13 +24,13 @@ public:
     static constexpr size_t c_max_queued = 10000;
 
     // Stopped, port 0, until SetManagers.
-    explicit CUdpManager(CEngine* engine);
+    explicit CUdpManager(const SNetworkContext& context);
     ~CUdpManager() override;
     CUdpManager(const CUdpManager&) = delete;
     CUdpManager& operator=(const CUdpManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
-    // Takes the action manager and the options, the port and bind address
+    // Takes the event sink and the options, the port and bind address
     // from the options, and starts the server.
     void SetManagers();
     // Stops the server; later clock steps raise no events.
@@ -71,8 +71,8 @@ private:
     void HandleMessage(const CUdpMessage& message);
     void LogDrops();
 
-    CEngine* m_engine;
-    CActionManager* m_actions = nullptr;
+    const SNetworkContext* m_context;
+    CEventSink* m_actions = nullptr;
     COptions* m_options = nullptr;
     CIncomingQueue<CUdpMessage> m_incoming{c_max_queued};
 };

@@ -1,7 +1,8 @@
 #include "engine/network/sAcnManager.h"
 
 #include "app/App.h"
-#include "engine/core/Engine.h"
+#include "engine/common/EngineRoot.h"
+#include "engine/network/NetworkContext.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -43,8 +44,9 @@ void SacnWrite32(unsigned char* at, uint32_t value) {
 
 } // namespace
 
-CsAcnManager::CsAcnManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::sAcnManager), m_engine(engine), m_source_name(CApp::ApplicationToString()) {
+CsAcnManager::CsAcnManager(const SNetworkContext& context)
+    : CEnginePart(context.root, TCmdRecepient::sAcnManager), m_context(&context),
+      m_source_name(CApp::ApplicationToString()) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
     // What it receives is dropped anyway; its own packets, which a receiver
@@ -63,7 +65,7 @@ CsAcnManager::~CsAcnManager() {
 void CsAcnManager::Receive(const CCmdItem& /*item*/) {}
 
 void CsAcnManager::SetManagers() {
-    m_universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+    m_universes = m_context->universes;
     SetEnabled(true);
 }
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <string>
 
-class CEngine;
+struct SNetworkContext;
 class CUniverseManager;
 
 // Sends every universe with sACN switched on as an E1.31 data packet to its
@@ -33,7 +33,7 @@ public:
     static constexpr unsigned c_positions = CBaseUniverseManager::c_max_universes;
 
     // Port and destination port 5568; one new identifier per position.
-    explicit CsAcnManager(CEngine* engine);
+    explicit CsAcnManager(const SNetworkContext& context);
     ~CsAcnManager() override;
     CsAcnManager(const CsAcnManager&) = delete;
     CsAcnManager& operator=(const CsAcnManager&) = delete;
@@ -70,7 +70,7 @@ private:
     // The bytes every packet shares, up to the levels; engine thread.
     void FillHeader();
 
-    CEngine* m_engine;
+    const SNetworkContext* m_context;
     CUniverseManager* m_universes = nullptr;
     std::atomic<uint8_t> m_priority{c_default_priority};
     mutable std::mutex m_name_lock;

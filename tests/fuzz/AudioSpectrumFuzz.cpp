@@ -11,6 +11,7 @@
 // stereo frames of raw floats as the input still holds.
 
 #include "engine/input/AudioInManager.h"
+#include "engine/input/InputContext.h"
 
 #include "base/OrvelImage.h"
 #include "tests/fuzz/FuzzEngine.h"
@@ -62,7 +63,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SAudioReader in{data, size};
     CFakeAudioBackend::Reset(ReadDevices(in));
-    CAudioInManager audio(g_audio_engine);
+    // What the engine hands its audio input.
+    const SInputContext context{.root = g_audio_engine, .options = g_audio_engine->GetOptions()};
+    CAudioInManager audio(context);
     for (unsigned entry = 0; entry <= audio.GetEntries().size(); ++entry) {
         CCmdItem item(TCmdRecepient::AudioInManager, TCmdCommand::GetLabel);
         item.SetIndex(static_cast<int>(entry));

@@ -22,6 +22,7 @@
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreStorage.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/device/Dorrit.h"
 #include "engine/device/Ombra.h"
 #include "engine/device/OmbraTester.h"
@@ -56,7 +57,8 @@ constexpr float c_fuzz_replies_delta = 0.025f;
 // A device object with its link running, as the device types start it.
 class CFuzzLinkedCore : public CCore {
 public:
-    CFuzzLinkedCore(void* actions, const CIpAddress& address, TCoreType type) : CCore(nullptr, actions, address, type) {
+    CFuzzLinkedCore(CEventSink* actions, const CIpAddress& address, TCoreType type)
+        : CCore(nullptr, actions, address, type) {
         StartLink("FuzzCoreThread");
     }
     ~CFuzzLinkedCore() override { StopLink(); }
@@ -122,7 +124,7 @@ struct CFuzzRepliesWorld {
         devices.push_back(std::make_unique<CCoreStorage>(nullptr, engine->GetActionManager(), unheard, dtWelkin));
         devices.push_back(std::make_unique<CVennix3>(nullptr, engine->GetActionManager(), unheard));
         // The device-type classes.
-        void* actions = engine->GetActionManager();
+        CEventSink* actions = engine->GetActionManager();
         devices.push_back(std::make_unique<CPosset>(nullptr, actions, unheard, dtSkarn1));
         devices.push_back(std::make_unique<CDorrit>(nullptr, actions, unheard));
         devices.push_back(std::make_unique<COmbra>(nullptr, actions, unheard));
@@ -136,7 +138,8 @@ struct CFuzzRepliesWorld {
         devices.push_back(std::make_unique<COmbraTester>(nullptr, actions, unheard));
         // Timecode and MIDI go on to the engine's managers.
         for (auto& device : devices) {
-            device->SetManagers(engine.get());
+            device->SetManagers(
+                {.root = engine.get(), .midi = engine->GetMidiManager(), .timecode = engine->GetTimecodeManager()});
         }
         own_bramble = FuzzRepliesGpiLists(*engine, unheard);
         WriteFirmware();

@@ -5,6 +5,7 @@
 #include "FuzzEngine.h"
 
 #include "engine/device/CoreManager.h"
+#include "engine/device/DeviceContext.h"
 
 #include <cstdint>
 #include <fstream>
@@ -14,6 +15,8 @@
 namespace {
 
 std::filesystem::path* g_fuzz_suspects = nullptr;
+// Outside an engine.
+const SDeviceContext c_fuzz_no_engine;
 CCoreManager* g_fuzz_discovery = nullptr;
 unsigned g_fuzz_discovery_inputs = 0;
 // Queued replies are let go with the manager now and then.
@@ -24,7 +27,7 @@ constexpr unsigned c_fuzz_discovery_renew = 4096;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzPrepareProcess("fuzz-discovery");
     g_fuzz_suspects = new std::filesystem::path(CApp::GetPathApplicationData() / "fuzz-suspects.txt");
-    g_fuzz_discovery = new CCoreManager(nullptr);
+    g_fuzz_discovery = new CCoreManager(c_fuzz_no_engine);
     return 0;
 }
 
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (++g_fuzz_discovery_inputs % c_fuzz_discovery_renew == 0) {
         delete g_fuzz_discovery;
-        g_fuzz_discovery = new CCoreManager(nullptr);
+        g_fuzz_discovery = new CCoreManager(c_fuzz_no_engine);
     }
     {
         std::ofstream out(*g_fuzz_suspects, std::ios::binary | std::ios::trunc);

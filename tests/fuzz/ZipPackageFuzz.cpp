@@ -3,6 +3,7 @@
 // outside "Factory", and nothing but plain files inside it.
 
 #include "FuzzEngine.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/device/FirmwareManager.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Outside an engine.
+const SDeviceContext c_fuzz_no_engine;
 CFirmwareManager* g_fuzz_library = nullptr;
 fs::path* g_fuzz_package = nullptr;
 // Every path of the data tree before the first input; the package itself
@@ -39,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::create_directories(shared);
     g_fuzz_package = new fs::path(shared / "firmwares.zip");
     std::ofstream(*g_fuzz_package) << "";
-    g_fuzz_library = new CFirmwareManager(nullptr, false);
+    g_fuzz_library = new CFirmwareManager(c_fuzz_no_engine, false);
     g_fuzz_library->CreateUserDirectory();
     g_fuzz_tree = new std::set<fs::path>(FuzzTree(CApp::GetPathResourcesShared().parent_path()));
     return 0;

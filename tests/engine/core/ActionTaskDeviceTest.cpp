@@ -11,7 +11,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/device/DeviceTypesTestSupport.h"
+#include "engine/core/DeviceTypesTestSupport.h"
 
 #include <cstring>
 #include <vector>

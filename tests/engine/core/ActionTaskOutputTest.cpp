@@ -6,7 +6,7 @@
 #include "base/DmxAddress.h"
 #include "engine/action/Action.h"
 #include "engine/action/Actionlist.h"
-#include "engine/network/OscTestSupport.h"
+#include "engine/core/OscTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "engine/action/ActionTask.h"
 
+#include "engine/TestEngine.h"
 #include "engine/action/ActionTaskAction.h"
 #include "engine/action/ActionTaskActionlist.h"
 #include "engine/action/ActionTaskDashboardBank.h"

@@ -1,4 +1,4 @@
-#include "engine/input/OscRemote.h"
+#include "engine/action/OscRemote.h"
 
 #include "app/App.h"
 #include "app/Logger.h"
@@ -9,13 +9,13 @@
 #include "engine/action/SelectionActionTask.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/core/DashboardBankTestSupport.h"
+#include "engine/core/OscTestSupport.h"
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/network/NetTestSupport.h"
-#include "engine/network/OscTestSupport.h"
 
 #include <gtest/gtest.h>
 

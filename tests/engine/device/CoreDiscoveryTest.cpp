@@ -5,6 +5,7 @@
 #include "engine/device/Bramble.h"
 #include "engine/device/BrambleTester.h"
 #include "engine/device/CoreNetSettings.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/device/Dorrit.h"
 #include "engine/device/Ombra.h"
 #include "engine/device/OmbraTester.h"
@@ -27,6 +28,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// A device manager outside an engine.
+const SDeviceContext c_no_engine;
 
 std::string CoreDiscoveryReply(const std::string& label, const std::string& children) {
     return "<orvel_identify label=\"" + label + "\">" + children + "</orvel_identify>";
@@ -110,7 +114,7 @@ TEST(CoreDiscovery, AReplyOfTheWholeBufferIsTakenWhole) {
 }
 
 TEST(CoreDiscovery, OnlyTheDeviceItselfMayAnnounceItsAddress) {
-    CCoreManager manager(nullptr);
+    CCoreManager manager(c_no_engine);
     const std::string reply = CoreDiscoveryReply("Vennix2", "<ip>127.1.0.20</ip><port>7000</port>");
     EXPECT_FALSE(manager.Interpret(reply, CIpAddress("127.1.0.21:40000")));
     EXPECT_TRUE(manager.Interpret(reply, CIpAddress("127.1.0.20:40000")));
@@ -171,7 +175,7 @@ TEST(CoreDiscovery, BroadcastsToTheFixedAddressesThenEachLocalNetworkOnce) {
     CCoreNetSettings::i_settings = CCoreNetSettings();
     CApp::i_list_ip_address = {CIpAddress("10.1.2.3"), CIpAddress("192.168.1.5"), CIpAddress("10.200.0.1")};
     CCoreManagerLog log;
-    CCoreManager manager(nullptr);
+    CCoreManager manager(c_no_engine);
     CApp::i_list_ip_address.clear();
     std::vector<std::string> list;
     for (const CIpAddress& address : manager.GetBroadcastIpAddresses()) {
@@ -197,7 +201,7 @@ TEST(CoreDiscovery, SuspectsAreTheValidLinesOfTheFile) {
     write("192.168.5.7\n\nx\n10.0.0.9:1234");
     EXPECT_EQ(suspects(), (std::vector<std::string>{"192.168.5.7", "10.0.0.9:1234"}));
     // The manager reads the same file once, when it is built.
-    EXPECT_EQ(CCoreManager(nullptr).GetSuspects().size(), 2u);
+    EXPECT_EQ(CCoreManager(c_no_engine).GetSuspects().size(), 2u);
     // A carriage return stays in its line, which is then no address.
     write("192.168.5.7\r\n10.0.0.9\r\n127.0.0.3\n");
     EXPECT_EQ(suspects(), (std::vector<std::string>{"127.0.0.3"}));
@@ -224,7 +228,7 @@ protected:
     // Builds the manager with its discovery thread running.
     std::unique_ptr<CCoreManager> StartManager() {
         CBaseUdpServer::i_servers_allowed = true;
-        auto manager = std::make_unique<CCoreManager>(nullptr);
+        auto manager = std::make_unique<CCoreManager>(c_no_engine);
         CBaseUdpServer::i_servers_allowed = false;
         return manager;
     }
@@ -366,7 +370,7 @@ TEST_F(CoreDiscoveryLive, SuspectsAreAskedOnTheDiscoveryPort) {
 
 TEST_F(CoreDiscoveryLive, NoDiscoveryWhileTheProcessKeepsItsServersShut) {
     m_simulator.AddDevice(7, "127.0.8.1");
-    CCoreManager manager(nullptr);
+    CCoreManager manager(c_no_engine);
     EXPECT_FALSE(m_responder.WaitForRequests(1, 300ms));
     manager.OnClock(0.025f);
     EXPECT_EQ(manager.GetCount(), 0u);

@@ -6,7 +6,6 @@
 #include "app/Logger.h"
 #include "base/Device.h"
 #include "engine/EngineTestEnvironment.h"
-#include "engine/TestEngine.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
 
@@ -53,7 +52,7 @@ inline CDevice CoreManagerTestFound(const std::string& address, const std::strin
 }
 
 // Code-3 notices of the device manager drained from the engine's queue.
-inline unsigned CoreManagerTestListNotices(CTestEngine& engine) {
+template <class TEngine> unsigned CoreManagerTestListNotices(TEngine& engine) {
     unsigned notices = 0;
     engine.DrainToGui([&](const CCmdMacro& macro) {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {

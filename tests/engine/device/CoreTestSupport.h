@@ -12,7 +12,7 @@
 // first thing in its destructor.
 class CLinkedCore : public CCore {
 public:
-    CLinkedCore(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
+    CLinkedCore(CCoreManager* manager, CEventSink* actionManager, const CIpAddress& address, TCoreType type)
         : CCore(manager, actionManager, address, type) {
         StartLink("TestCoreThread");
     }

@@ -1,5 +1,6 @@
 #include "engine/input/MidiQuarterFrame.h"
 
+#include "engine/input/InputContext.h"
 #include "engine/input/TimecodeManager.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace {
+
+// A time code manager outside an engine.
+const SInputContext c_no_engine;
 
 // The eight quarter-frame messages (status and data byte each) of a position.
 std::vector<unsigned char> Sequence(unsigned hours, unsigned minutes, unsigned seconds, unsigned frames,
@@ -38,7 +42,7 @@ CTimecode Published(CTimecodeManager& manager) {
 }
 
 TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
-    CTimecodeManager manager(nullptr);
+    CTimecodeManager manager(c_no_engine);
     manager.SetSource(tsMtc);
     CMidiQuarterFrame assembler(&manager);
 
@@ -66,7 +70,7 @@ TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
 }
 
 TEST(MidiQuarterFrame, ManagerKeepsNothingFromAnotherSource) {
-    CTimecodeManager manager(nullptr);
+    CTimecodeManager manager(c_no_engine);
     CMidiQuarterFrame assembler(&manager);
     for (TTimecodeSource source : {tsInternal, tsSmpte, tsOsc}) {
         manager.SetSource(source);
@@ -78,7 +82,7 @@ TEST(MidiQuarterFrame, ManagerKeepsNothingFromAnotherSource) {
 }
 
 TEST(MidiQuarterFrame, FramesBeyondTheRangeAreDropped) {
-    CTimecodeManager manager(nullptr);
+    CTimecodeManager manager(c_no_engine);
     manager.SetSource(tsMtc);
     CMidiQuarterFrame assembler(&manager);
     for (unsigned char byte : Sequence(1, 2, 3, 4, 3)) {
@@ -113,7 +117,7 @@ TEST(MidiQuarterFrame, IrregularStreamsReportAtEachPieceSeven) {
         {"hour 31", Sequence(31, 0, 0, 0, 3), Expected(31, 0, 0, 0, tf30)},
     };
     for (const SCase& c : cases) {
-        CTimecodeManager manager(nullptr);
+        CTimecodeManager manager(c_no_engine);
         manager.SetSource(tsMtc);
         CMidiQuarterFrame assembler(&manager);
         for (unsigned char byte : c.bytes) {

@@ -1,7 +1,7 @@
 #include "proxy/network/PrxArtNetManager.h"
 
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/network/ArtNetManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 

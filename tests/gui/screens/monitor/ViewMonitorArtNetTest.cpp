@@ -2,8 +2,8 @@
 
 #include "base/NotifyCode.h"
 #include "base/Tvar.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/network/ArtNetManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/InteropSupport.h"
 #include "engine/network/NetTestSupport.h"
 #include "gui/screens/monitor/GroupMonitorArtNetChannels.h"

@@ -3,7 +3,8 @@
 #include "app/App.h"
 #include "base/Hash.h"
 #include "engine/action/ActionTask.h"
-#include "engine/network/UdpTextTestSupport.h"
+#include "engine/core/UdpTextTestSupport.h"
+#include "engine/network/NetworkContext.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST_F(TouchPanel, ClientsKeepTheNewest) {
 }
 
 TEST_F(TouchPanel, WithoutActionManagerTheCountIsZeroAndListsAreUnknown) {
-    CTouchManager alone(nullptr, FreeUdpPort());
+    const SNetworkContext none;
+    CTouchManager alone(none, FreeUdpPort());
     bool client = false;
     EXPECT_EQ(alone.Answer("touch getcount", client), "action_manager count_touch 0");
     EXPECT_TRUE(client);

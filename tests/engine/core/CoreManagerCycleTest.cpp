@@ -1,4 +1,5 @@
-#include "CoreManagerTestSupport.h"
+#include "engine/TestEngine.h"
+#include "engine/device/CoreManagerTestSupport.h"
 
 #include "engine/action/ActionManager.h"
 #include "engine/device/CoreStorage.h"

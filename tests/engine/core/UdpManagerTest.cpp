@@ -1,6 +1,6 @@
 #include "engine/network/UdpManager.h"
 
-#include "engine/network/UdpTextTestSupport.h"
+#include "engine/core/UdpTextTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "engine/core/UdpTextTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
-#include "engine/network/UdpTextTestSupport.h"
 
 #include "app/App.h"
 

@@ -1,4 +1,4 @@
-#include "engine/network/OscTestSupport.h"
+#include "engine/core/OscTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
 

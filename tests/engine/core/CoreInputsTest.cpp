@@ -1,9 +1,9 @@
-#include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
 #include "engine/ActionEventSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/device/Core.h"
+#include "engine/device/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

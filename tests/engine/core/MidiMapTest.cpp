@@ -14,6 +14,7 @@
 #include "engine/common/Options.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
+#include "engine/input/InputContext.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
 #include "support/FakeMidiBackend.h"
@@ -553,7 +554,8 @@ TEST_F(MidiMapGeneric, WritesTheCommittedFileAndLeavesTheShowsListsAlone) {
 
     // Without an action manager nothing is written.
     fs::remove(m_home / "work" / "generic.xml");
-    CMidiManager alone(nullptr);
+    const SInputContext none;
+    CMidiManager alone(none);
     EXPECT_FALSE(alone.GenerateGenericMapping());
     EXPECT_FALSE(fs::exists(m_home / "work" / "generic.xml"));
 }

@@ -1,9 +1,10 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/CITPManager.h"
 #include "engine/network/KiNetManager.h"
+#include "engine/network/NetworkContext.h"
 
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/core/UniverseTestSupport.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,8 @@ TEST_F(KiNetCitp, AChannelBlockCarriesItsPositionAndTheValues) {
         universe->SetChannel(511, static_cast<unsigned char>(20 + u));
     }
     Universes().OnClock(0.025f);
-    CCitpWithPacket citp(&m_engine);
+    const SNetworkContext context{.root = &m_engine, .options = m_engine.GetOptions(), .universes = &Universes()};
+    CCitpWithPacket citp(context);
     EXPECT_FALSE(citp.PrepareChannelBlockPacket(3)) << "no packet yet";
     TPacket packet = PacketFilled();
     citp.Give(packet.get());

@@ -1,8 +1,8 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/sAcnManager.h"
 
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/core/UniverseTestSupport.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 
 #include <gtest/gtest.h>

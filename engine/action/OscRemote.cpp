@@ -1,10 +1,9 @@
-#include "engine/input/OscRemote.h"
+#include "engine/action/OscRemote.h"
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/common/ActionTrigger.h"
-#include "engine/core/Engine.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/dashboard/BaseDashboardProgrammer.h"
 #include "engine/dashboard/DashboardProgrammer.h"
@@ -58,7 +57,6 @@ CActionlist* COscRemote::GetItem(unsigned index) const {
 }
 
 void COscRemote::SetManagers() {
-    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
     LoadIncomingPlaybackFader();
     LoadIncomingPlaybackButton();
     LoadIncomingBankFader();
@@ -86,7 +84,6 @@ void COscRemote::SetManagers() {
 }
 
 void COscRemote::ClearManagers() {
-    m_manager = nullptr;
     while (!m_lists.empty()) {
         m_lists.pop_back();
     }

@@ -2,9 +2,9 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTestSupport.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/core/UniverseTestSupport.h"
 #include "engine/input/TimecodeManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 
 #include <gtest/gtest.h>
 

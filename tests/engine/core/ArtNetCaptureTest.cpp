@@ -1,8 +1,8 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/core/UniverseTestSupport.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
 

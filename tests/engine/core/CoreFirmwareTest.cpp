@@ -1,4 +1,3 @@
-#include "CoreTestSupport.h"
 #include "DeviceSimulator.h"
 #include "SimFirmware.h"
 #include "SimNetSettingsScope.h"
@@ -9,6 +8,7 @@
 #include "engine/TestEngine.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
+#include "engine/device/CoreTestSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

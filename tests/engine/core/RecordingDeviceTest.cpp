@@ -1,10 +1,12 @@
 // The recording devices (recording base, Vennix1, Vennix2) against the
 // device simulator: uploads, the clock, replies and live DMX.
-#include "CoreManagerTestSupport.h"
-#include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
 #include "SimRecorder.h"
 #include "base/MidiMessage.h"
+#include "engine/TestEngine.h"
+#include "engine/device/CoreManagerTestSupport.h"
+#include "engine/device/CoreTestSupport.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/device/Vennix1.h"
 #include "engine/device/Vennix2.h"
 #include "engine/input/MidiDevice.h"
@@ -28,7 +30,8 @@ protected:
         auto owned = std::make_unique<TDevice>(m_engine.GetCoreManager(), nullptr, m_sim_device->GetAddress());
         m_device = owned.get();
         m_engine.GetCoreManager()->Add(std::move(owned));
-        m_device->SetManagers(&m_engine);
+        m_device->SetManagers(
+            {.root = &m_engine, .midi = m_engine.GetMidiManager(), .timecode = m_engine.GetTimecodeManager()});
         Drain();
     }
     ~RecordingDeviceFixture() override { CApp::i_list_ip_address = m_saved_addresses; }
@@ -744,7 +747,7 @@ TEST(Vennix1Lists, MasterRefreshesMidiDevicesAndLogsAsVennix) {
     CCoreManagerLog log;
     CVennix1 device(nullptr, nullptr, CIpAddress("127.0.0.7:5000"));
     device.RequestStopLink();
-    device.SetManagers(&engine);
+    device.SetManagers({.root = &engine, .midi = engine.GetMidiManager(), .timecode = engine.GetTimecodeManager()});
     // A new master lists the MIDI ports anew; the same master again does not.
     CFakeMidiBackend::SetPorts({{.name = "Fake In", .input = true}});
     device.SetMaster(CIpAddress("127.0.0.1"));

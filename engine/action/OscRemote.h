@@ -11,7 +11,6 @@
 #include <vector>
 
 class CAction;
-class CActionManager;
 class CActionTrigger;
 class CActionlist;
 class CArg;
@@ -32,9 +31,9 @@ public:
     COscRemote(const COscRemote&) = delete;
     COscRemote& operator=(const COscRemote&) = delete;
 
-    // Takes the action manager and builds the lists, in their fixed order.
+    // Builds the lists, in their fixed order.
     void SetManagers();
-    // Drops the manager, then deletes the lists, the last first.
+    // Deletes the lists, the last first.
     void ClearManagers();
     // Engine thread: the clock of each list an event reached, until its
     // pulse and the one cycle after it are over. The remote's tasks
@@ -119,7 +118,6 @@ private:
     void LoadOutgoingPalette();
 
     CEngine* m_engine;
-    CActionManager* m_manager = nullptr;
     std::vector<std::unique_ptr<CActionlist>> m_lists;
     // Bit n: a list of source n is held.
     uint64_t m_sources = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CoreTestSupport.h"
 #include "DeviceSimulator.h"
 #include "SimDeviceTypes.h"
 #include "app/App.h"
@@ -10,6 +9,7 @@
 #include "engine/TestEngine.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
+#include "engine/device/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

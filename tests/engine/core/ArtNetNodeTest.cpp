@@ -1,9 +1,9 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/core/ArtNetTestSupport.h"
 #include "engine/core/UniverseTestSupport.h"
 #include "engine/input/TimecodeManager.h"
-#include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "engine/core/OscTestSupport.h"
 #include "engine/network/InteropSupport.h"
-#include "engine/network/OscTestSupport.h"
 
 #include <gtest/gtest.h>
 

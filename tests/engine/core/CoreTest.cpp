@@ -1,10 +1,10 @@
 #include "engine/device/Core.h"
-#include "CoreTestSupport.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
 #include "engine/TestEngine.h"
 #include "engine/device/CoreManager.h"
+#include "engine/device/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(CoreQueue, RecorderModeIsDroppedFromListsBelowFirmware124) {
 // A device in a manager of a test engine, so that its reports can be read.
 class CoreEngineTest : public ::testing::Test {
 protected:
-    CCore* Add(TCoreType type, void* actionManager = nullptr) {
+    CCore* Add(TCoreType type, CEventSink* actionManager = nullptr) {
         auto owned =
             std::make_unique<CCore>(m_engine.GetCoreManager(), actionManager, CIpAddress("10.0.0.9:5000"), type);
         CCore* core = owned.get();

@@ -5,7 +5,7 @@
 #include "base/Colour8.h"
 #include "base/Coordinate.h"
 #include "base/MidiAddress.h"
-#include "engine/network/OscTestSupport.h"
+#include "engine/core/OscTestSupport.h"
 
 #include <gtest/gtest.h>
 

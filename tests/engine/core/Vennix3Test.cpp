@@ -2,8 +2,6 @@
 // live DMX, the old firmware's packet transfers, the upload thread's mirror
 // and the recording upload in the track encoding.
 #include "engine/device/Vennix3.h"
-#include "CoreManagerTestSupport.h"
-#include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
 #include "SimRecorder.h"
 #include "SimUploader.h"
@@ -11,6 +9,10 @@
 #include "SimVennix3Track.h"
 #include "base/Base64.h"
 #include "base/NotifyCode.h"
+#include "engine/TestEngine.h"
+#include "engine/device/CoreManagerTestSupport.h"
+#include "engine/device/CoreTestSupport.h"
+#include "engine/device/DeviceContext.h"
 #include "engine/network/NetTestSupport.h"
 
 #include <unistd.h>
@@ -71,7 +73,8 @@ protected:
         auto owned = std::make_unique<CVennix3>(m_engine.GetCoreManager(), nullptr, m_sim_device->GetAddress());
         m_device = owned.get();
         m_engine.GetCoreManager()->Add(std::move(owned));
-        m_device->SetManagers(&m_engine);
+        m_device->SetManagers(
+            {.root = &m_engine, .midi = m_engine.GetMidiManager(), .timecode = m_engine.GetTimecodeManager()});
         ASSERT_TRUE(Until([&] { return m_device->GetVersionFirmware() == CVersion(major, minor, build); }));
         ASSERT_TRUE(Drained());
         Drain();

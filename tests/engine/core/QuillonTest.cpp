@@ -1,5 +1,4 @@
 #include "engine/device/Quillon.h"
-#include "CoreTestSupport.h"
 #include "DeviceSimulator.h"
 #include "SimNetSettingsScope.h"
 #include "app/App.h"
@@ -7,6 +6,7 @@
 #include "app/CmdMacro.h"
 #include "engine/TestEngine.h"
 #include "engine/device/CoreManager.h"
+#include "engine/device/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/network/UdpTextTestSupport.h"
+#include "engine/core/UdpTextTestSupport.h"
 
 #include "base/Tvar.h"
 

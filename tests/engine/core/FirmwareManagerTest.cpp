@@ -1,10 +1,11 @@
 #include "engine/device/FirmwareManager.h"
-#include "FirmwarePackage.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Logger.h"
 #include "app/Platform.h"
 #include "engine/TestEngine.h"
+#include "engine/device/DeviceContext.h"
+#include "engine/device/FirmwarePackage.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ class FirmwareManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         m_engine = std::make_unique<CTestEngine>();
+        m_context.root = m_engine.get();
         m_engine->DrainToGui([](const CCmdMacro&) {});
         std::string pattern = std::string(std::getenv("HOME")) + "/library-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -131,6 +133,8 @@ protected:
     }
 
     std::unique_ptr<CTestEngine> m_engine;
+    // The library reports through the engine's root.
+    SDeviceContext m_context;
     std::unique_ptr<CPlatform> m_saved_platform;
     CVersion m_saved_version;
     fs::path m_home;
@@ -141,7 +145,7 @@ const CFirmwareNotice c_list_changed{TCmdRecepient::FirmwareManager, TCmdCommand
 
 TEST_F(FirmwareManagerTest, FirstStartUnpacksListsAndSorts) {
     Package(ThreeDescriptors());
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     for (const CPackageEntry& entry : ThreeDescriptors()) {
         EXPECT_EQ(ReadTextFile(Factory() / entry.name), entry.data) << entry.name;
     }
@@ -161,21 +165,21 @@ TEST_F(FirmwareManagerTest, FirstStartUnpacksListsAndSorts) {
 
 TEST_F(FirmwareManagerTest, UnpacksOnlyWhenTheProgramIsNewer) {
     Package(ThreeDescriptors());
-    { CFirmwareManager first(m_engine.get(), false); }
+    { CFirmwareManager first(m_context, false); }
     fs::remove(Factory() / "a.xml");
     {
-        CFirmwareManager second(m_engine.get(), false);
+        CFirmwareManager second(m_context, false);
         EXPECT_EQ(Labels(second), (std::vector<std::string>{"c.xml", "b.xml"}));
     }
     CApp::i_version = CVersion(2, 0, 1);
-    CFirmwareManager third(m_engine.get(), false);
+    CFirmwareManager third(m_context, false);
     EXPECT_EQ(third.GetCount(), 3u);
     EXPECT_EQ(ReadTextFile(Library() / "version.txt"), "2.0.1");
 }
 
 TEST_F(FirmwareManagerTest, RefreshReadsTheUserFolder) {
     Package(ThreeDescriptors());
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     std::ofstream(User() / "mine.XML") << DescriptorText("Ombra", "1.0.0", "");
     std::ofstream(User() / "notes.txt") << DescriptorText("Ombra", "1.0.0", "");
     std::ofstream(User() / "broken.xml") << "<firmware";
@@ -191,7 +195,7 @@ TEST_F(FirmwareManagerTest, RefreshReadsTheUserFolder) {
 
 TEST_F(FirmwareManagerTest, AnswersItsMirrors) {
     Package(ThreeDescriptors());
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     Reports();
     const auto reply = [](TCmdRecepient recipient, TCmdCommand command, int index, unsigned value) {
         return CFirmwareNotice{recipient, command, index, value};
@@ -237,7 +241,7 @@ TEST_F(FirmwareManagerTest, AnswersItsMirrors) {
 
 TEST_F(FirmwareManagerTest, DeletionReleasesRecordsAndTheLibrary) {
     Package(ThreeDescriptors());
-    auto library = std::make_unique<CFirmwareManager>(m_engine.get(), false);
+    auto library = std::make_unique<CFirmwareManager>(m_context, false);
     Reports();
     library.reset();
     const CFirmwareNotice record{TCmdRecepient::Firmware, TCmdCommand::Notify, -1, ncRelease};
@@ -252,7 +256,7 @@ TEST_F(FirmwareManagerTest, SandboxReadsTheSharedFolders) {
     std::ofstream(Shared() / "top.xml") << DescriptorText("Vennix3", "5.0.0", "");
     std::ofstream(Shared() / "Factory" / "factory.xml") << DescriptorText("Ombra", "1.0.0", "");
     std::ofstream(Shared() / "User" / "user.xml") << DescriptorText("Dorrit", "1.0.0", "");
-    CFirmwareManager library(m_engine.get(), true);
+    CFirmwareManager library(m_context, true);
     // The package was unpacked all the same, but is not what is listed.
     EXPECT_TRUE(fs::exists(Factory() / "a.xml"));
     EXPECT_EQ(Labels(library), (std::vector<std::string>{"user.xml", "top.xml", "factory.xml"}));
@@ -261,7 +265,7 @@ TEST_F(FirmwareManagerTest, SandboxReadsTheSharedFolders) {
 
 TEST_F(FirmwareManagerTest, MissingOrUnreadablePackageIsLogged) {
     {
-        CFirmwareManager library(m_engine.get(), false);
+        CFirmwareManager library(m_context, false);
         EXPECT_EQ(library.GetCount(), 0u);
         EXPECT_TRUE(Logged("Could not find " + PackagePath().string()));
         EXPECT_TRUE(Logged("0 firmwares loaded"));
@@ -271,7 +275,7 @@ TEST_F(FirmwareManagerTest, MissingOrUnreadablePackageIsLogged) {
     fs::create_directories(Shared());
     std::ofstream(PackagePath()) << "PK but no archive";
     CApp::i_version = CVersion(3, 0, 0);
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     EXPECT_TRUE(Logged("Could not open " + PackagePath().string()));
 
     // Cut at its directory, it does not open either.
@@ -298,7 +302,7 @@ TEST_F(FirmwareManagerTest, HostileNamesStayInsideTheFactory) {
              {"sub/x.xml", descriptor},
              {"sub/", ""},
              {"good.xml", descriptor}});
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     EXPECT_EQ(Labels(library), (std::vector<std::string>{"good.xml"}));
     for (const char* name : {"../x.xml", "/abs.xml", "a/../../y.xml", "..\\z.xml"}) {
         EXPECT_TRUE(Logged(std::string("Skipped entry outside the folder: ") + name)) << name;
@@ -319,7 +323,7 @@ TEST_F(FirmwareManagerTest, DamagedEntriesLeaveNoPartialFile) {
     Package({{"huge.xml", DescriptorText("Vennix3", "1.0.0", ""), true, 0, uint64_t(4) << 30},
              {"broken.xml", DeflateFailingPartWay(), true, Z_DEFLATED, 200000},
              {"good.xml", DescriptorText("Ombra", "1.0.0", "")}});
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     EXPECT_EQ(Labels(library), (std::vector<std::string>{"huge.xml", "good.xml"}));
     EXPECT_EQ(library.GetItem(0)->GetCoreType(), dtVennix3);
     EXPECT_TRUE(Logged("Could not unpack broken.xml"));
@@ -330,7 +334,7 @@ TEST_F(FirmwareManagerTest, DamagedEntriesLeaveNoPartialFile) {
 TEST_F(FirmwareManagerTest, FoldersThatCannotBeMadeAreLogged) {
     Package(ThreeDescriptors());
     std::ofstream(Library()) << "a file where the folder belongs";
-    CFirmwareManager library(m_engine.get(), false);
+    CFirmwareManager library(m_context, false);
     EXPECT_EQ(library.GetCount(), 0u);
     EXPECT_TRUE(Logged("Failed to create directory: " + Library().string()));
     EXPECT_TRUE(Logged("Failed to create directory: " + Factory().string()));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/input/OscRemote.h"
+#include "engine/action/OscRemote.h"
+#include "engine/core/UdpTextTestSupport.h"
 #include "engine/network/OscManager.h"
-#include "engine/network/UdpTextTestSupport.h"
 
 #include <cstdint>
 #include <cstring>
