@@ -158,7 +158,7 @@ BENCHMARK(BM_RemoteIdleClock)->Unit(benchmark::kMicrosecond);
 
 void BM_RemoteBuilders(benchmark::State& state) {
     SBenchShow show("");
-    COscRemote remote(&show.engine);
+    COscRemote remote(show.engine.GetActionContext());
     for (auto _ : state) {
         remote.SetManagers();
         state.PauseTiming();

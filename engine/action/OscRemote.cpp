@@ -46,7 +46,7 @@ std::string Lower(std::string text) {
 
 } // namespace
 
-COscRemote::COscRemote(CEngine* engine) : m_engine(engine) {}
+COscRemote::COscRemote(const SActionContext& context) : m_context(&context) {}
 
 COscRemote::~COscRemote() {
     ClearManagers();
@@ -132,7 +132,7 @@ bool COscRemote::TakesEvents(TActionSource source) const {
 
 CActionlist& COscRemote::NewList(TActionSource source, const std::string& label) {
     m_lists.push_back(
-        std::make_unique<CActionlist>(nullptr, m_engine != nullptr ? &m_engine->GetActionContext() : nullptr, source));
+        std::make_unique<CActionlist>(nullptr, m_context, source));
     m_awake.reserve(m_lists.size());
     if (source < 64) {
         m_sources |= uint64_t{1} << source;

@@ -14,7 +14,7 @@ class CAction;
 class CActionTrigger;
 class CActionlist;
 class CArg;
-class CEngine;
+struct SActionContext;
 
 // The built-in OSC remote: a fixed OSC vocabulary for the control surface,
 // held as actionlists of its own. They have no manager, so they are no part
@@ -24,8 +24,8 @@ class CEngine;
 // manager hands the remote every event it delivers. Engine thread otherwise.
 class COscRemote {
 public:
-    // The engine root is kept, not owned; no lists yet.
-    explicit COscRemote(CEngine* engine);
+    // The context is kept, not owned; no lists yet.
+    explicit COscRemote(const SActionContext& context);
     // Deletes the lists still held, the last first.
     ~COscRemote();
     COscRemote(const COscRemote&) = delete;
@@ -117,7 +117,7 @@ private:
     void LoadOutgoingFixture();
     void LoadOutgoingPalette();
 
-    CEngine* m_engine;
+    const SActionContext* m_context;
     std::vector<std::unique_ptr<CActionlist>> m_lists;
     // Bit n: a list of source n is held.
     uint64_t m_sources = 0;

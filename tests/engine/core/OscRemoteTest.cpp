@@ -456,7 +456,7 @@ TEST_F(OscRemote, ABurstBeyondTheQueueIsDroppedAndLaterMessagesAct) {
 // Cleared once by the engine root's unwiring, then deleted with nothing
 // left; a remote built anew holds the same lists.
 TEST_F(OscRemote, ClearingDeletesTheListsAndBuildingAgainRestoresThem) {
-    COscRemote remote(m_engine.get());
+    COscRemote remote(m_engine->GetActionContext());
     EXPECT_FALSE(remote.TakesEvents(asOsc));
     remote.SetManagers();
     EXPECT_EQ(remote.GetCount(), 24u);
