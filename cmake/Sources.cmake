@@ -21,6 +21,61 @@ set(LANTARA_LAYER_BELOW_toolkit engine)
 set(LANTARA_LAYER_BELOW_screens proxy toolkit)
 set(LANTARA_LAYER_BELOW_shell screens)
 
+# The engine's areas from the bottom, one rank per entry (areas of one rank
+# joined by commas), as scripts/check-layers states them: the order written
+# once, for the includes and the build alike.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-layers --print-areas
+    OUTPUT_VARIABLE LANTARA_AREA_RANKS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE " " "," LANTARA_AREA_RANKS "${LANTARA_AREA_RANKS}")
+string(REPLACE "\n" ";" LANTARA_AREA_RANKS "${LANTARA_AREA_RANKS}")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/scripts/check-layers)
+
+# The rank of an engine area in LANTARA_AREA_RANKS; -1 for a folder that is
+# no area.
+function(lantara_area_rank out area)
+    set(rank 0)
+    foreach(areas IN LISTS LANTARA_AREA_RANKS)
+        string(REPLACE "," ";" areas "${areas}")
+        if(area IN_LIST areas)
+            set(${out} ${rank} PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+    set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+# The engine layer as one static library per area, `lantara_engine_<area>`,
+# linked against the areas of the rank right below it (the lowest against
+# the layers below the engine), so that a call climbing the areas fails to
+# link as it does between layers; `lantara_engine` is the whole engine.
+function(lantara_engine_areas below)
+    set(lower ${below})
+    foreach(areas IN LISTS LANTARA_AREA_RANKS)
+        string(REPLACE "," ";" areas "${areas}")
+        set(rank_targets)
+        foreach(area IN LISTS areas)
+            set(target lantara_engine_${area})
+            lantara_layer_sources(sources engine/${area})
+            if(sources)
+                add_library(${target} STATIC ${sources})
+                lantara_warnings(${target})
+                lantara_unity(${target})
+                target_link_libraries(${target} PUBLIC ${lower})
+            else()
+                add_library(${target} INTERFACE)
+                target_link_libraries(${target} INTERFACE ${lower})
+            endif()
+            list(APPEND rank_targets ${target})
+        endforeach()
+        set(lower ${rank_targets})
+    endforeach()
+    add_library(lantara_engine INTERFACE)
+    target_link_libraries(lantara_engine INTERFACE ${lower})
+endfunction()
+
 # Sources are collected at configure time; `make` reconfigures on every run,
 # so a new file is picked up without editing a list.
 function(lantara_layer_sources out folder)

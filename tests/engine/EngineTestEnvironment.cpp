@@ -3,15 +3,20 @@
 #include "app/App.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
-#include "engine/device/CoreNetSettings.h"
-#include "support/FakeAudioBackend.h"
-#include "support/FakeMidiBackend.h"
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// A function's own, so that the files registering before main find it made.
+std::vector<std::pair<CEngineTestEnvironment::TStep, CEngineTestEnvironment::TStep>>& AreaSteps() {
+    static std::vector<std::pair<CEngineTestEnvironment::TStep, CEngineTestEnvironment::TStep>> steps;
+    return steps;
+}
 
 // Nothing of the computer is reached: no browser, no shell, no addresses.
 class CQuietPlatform : public CPlatform {
@@ -26,6 +31,11 @@ public:
 
 std::filesystem::path CEngineTestEnvironment::i_home;
 
+bool CEngineTestEnvironment::AddAreaSetUp(TStep set_up, TStep tear_down) {
+    AreaSteps().emplace_back(set_up, tear_down);
+    return true;
+}
+
 void CEngineTestEnvironment::SetUp() {
     const char* home = std::getenv("HOME");
     std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/engine-XXXXXX";
@@ -34,27 +44,16 @@ void CEngineTestEnvironment::SetUp() {
     auto platform = std::make_unique<CQuietPlatform>();
     platform->DeterminePaths(i_home.string(), (i_home / "bin" / "LantaraPro").string(), "LantaraPro");
     CApp::i_platform = std::move(platform);
-    // No test reaches the computer's MIDI ports; the few that want the
-    // library itself install it for their own time.
-    CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
-    CFakeMidiBackend::Reset();
-    // Nor its audio devices.
-    CAudioBackend::SetFactory(&CFakeAudioBackend::Create);
-    CFakeAudioBackend::Reset();
     SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
-    // Discovery and device broadcasts stay on loopback, at the discard port,
-    // which no test listens on; tests of devices point them at the simulator.
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_port = c_unheard_port;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
-    net.broadcast_port = c_unheard_port;
+    for (const auto& steps : AreaSteps()) {
+        steps.first();
+    }
 }
 
 void CEngineTestEnvironment::TearDown() {
-    CMidiBackend::SetFactory(nullptr);
-    CAudioBackend::SetFactory(nullptr);
+    for (const auto& steps : AreaSteps()) {
+        steps.second();
+    }
     CApp::i_clock.reset();
     CApp::i_platform.reset();
     std::error_code ignored;

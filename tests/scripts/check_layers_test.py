@@ -109,6 +109,56 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertEqual(lines[0], "layers.allow: 11 entries, more than 10")
 
+    def test_areas(self):
+        # The engine's areas: (files beyond the headers, the reports expected).
+        area_headers = {
+            "engine/common/Options.h": "",
+            "engine/fixture/Fixture.h": "",
+            "engine/cue/Cue.h": "",
+            "engine/input/Midi.h": "",
+            "engine/network/Osc.h": "",
+        }
+        cases = [
+            ({"engine/cue/Cue.cpp": '#include "engine/fixture/Fixture.h"\n#include "engine/common/Options.h"\n'},
+             []),
+            ({"engine/fixture/Fixture.cpp": '#include "engine/cue/Cue.h"\n'},
+             ["engine/fixture/Fixture.cpp:1: includes engine/cue/Cue.h (area cue above area fixture)"]),
+            # The core may include every area; no area the core.
+            ({"engine/common/Options.cpp": '#include "engine/core/Engine.h"\n'},
+             ["engine/common/Options.cpp:1: includes engine/core/Engine.h (area core above area common)"]),
+            ({"engine/widgets/Knob.cpp": '#include "engine/cue/Cue.h"\n'},
+             ["engine/widgets: a folder that is no area of the order"]),
+            # A cycle of two areas is a climb and a cycle.
+            ({"engine/fixture/Fixture.cpp": '#include "engine/cue/Cue.h"\n',
+              "engine/cue/Cue.h": '#include "engine/fixture/Fixture.h"\n'},
+             ["engine/fixture/Fixture.cpp:1: includes engine/cue/Cue.h (area cue above area fixture)",
+              "an include cycle spans the areas cue, fixture: engine/cue/Cue engine/fixture/Fixture"]),
+        ]
+        for files, expected in cases:
+            with self.subTest(files=sorted(files)):
+                code, lines = run({**HEADERS, **area_headers, **files})
+                self.assertEqual(lines, expected)
+                self.assertEqual(code, 1 if expected else 0)
+
+    def test_area_allow_list(self):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in {**HEADERS, "engine/fixture/Fixture.cpp": '#include "engine/core/Engine.h"\n'}.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                    out.write(text)
+            allow = os.path.join(root, "areas.allow")
+            with open(allow, "w", encoding="utf-8") as out:
+                out.write("engine/fixture/Fixture.cpp engine/core/Engine.h why\nengine/cue/Gone.cpp engine/core/Engine.h old\n")
+            done = subprocess.run([sys.executable, SCRIPT, "--root", root, "--areas-allow", allow],
+                                  cwd=root, capture_output=True, text=True, timeout=60)
+            self.assertEqual(done.stdout.splitlines(), [
+                "areas.allow:2: stale entry: engine/cue/Gone.cpp no longer includes engine/core/Engine.h across areas"])
+
+    def test_print_areas(self):
+        done = subprocess.run([sys.executable, SCRIPT, "--print-areas"], capture_output=True, text=True, timeout=60)
+        ranks = done.stdout.split()
+        self.assertEqual((ranks[0], ranks[-1]), ("common", "core"))
+
 
 if __name__ == "__main__":
     unittest.main()
