@@ -69,7 +69,7 @@ std::string Model(unsigned n) {
 // A library folder with the user file "Big.xml".
 class CLibrary {
 public:
-    CLibrary() : m_manager(nullptr) {
+    CLibrary() : m_manager(m_context) {
         std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             m_folder = pattern;
@@ -102,6 +102,7 @@ public:
 
 private:
     fs::path m_folder;
+    SPersonalityContext m_context;
     CPersManager m_manager;
     size_t m_size = 0;
 };

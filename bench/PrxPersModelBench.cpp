@@ -92,7 +92,7 @@ public:
 // manufacturer loaded.
 class CPrxModelBenchLibrary {
 public:
-    CPrxModelBenchLibrary() : m_manager(nullptr) {
+    CPrxModelBenchLibrary() : m_manager(m_context) {
         std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             m_folder = pattern;
@@ -127,6 +127,7 @@ public:
 
 private:
     fs::path m_folder;
+    SPersonalityContext m_context;
     CPersManager m_manager;
     std::unique_ptr<CPersManufacturer> m_manufacturer;
 };
