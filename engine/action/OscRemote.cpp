@@ -131,8 +131,7 @@ bool COscRemote::TakesEvents(TActionSource source) const {
 }
 
 CActionlist& COscRemote::NewList(TActionSource source, const std::string& label) {
-    m_lists.push_back(
-        std::make_unique<CActionlist>(nullptr, m_context, source));
+    m_lists.push_back(std::make_unique<CActionlist>(nullptr, m_context, source));
     m_awake.reserve(m_lists.size());
     if (source < 64) {
         m_sources |= uint64_t{1} << source;

@@ -32,10 +32,7 @@ struct SCueContext;
 // positions address them, and beside it the fog, strobe and blinder globals.
 // Loads the programmer from cues and records it into playbacks, for the
 // programmer below.
-class CCueManager : public CEnginePart,
-                    public CBaseCuelistManager,
-                    public CProgrammerCues,
-                    public CFixtureLabelUser {
+class CCueManager : public CEnginePart, public CBaseCuelistManager, public CProgrammerCues, public CFixtureLabelUser {
 public:
     explicit CCueManager(const SCueContext& context);
     ~CCueManager() override;

@@ -24,10 +24,7 @@ class COrvelImage;
 // that the equalizer pattern draws as bars. It lists the library's devices
 // for the GUI and keeps the switch and the device, which the settings
 // store. Engine thread, but for the stream callback.
-class CAudioInManager : public CEnginePart,
-                        public CBaseAudioInManager,
-                        public CAudioSpectrum,
-                        public CAudioInSettings {
+class CAudioInManager : public CEnginePart, public CBaseAudioInManager, public CAudioSpectrum, public CAudioInSettings {
 public:
     static constexpr unsigned c_block_frames = 64;
     static constexpr unsigned c_channels = 2;
