@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -65,15 +66,21 @@ public:
         ::sendto(m_fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
     }
 
-    // One datagram, or false after the time-out.
-    bool Receive(std::vector<unsigned char>& data, int timeoutMs = 2000) const {
+    // One datagram, or false after the time-out; the port it came from
+    // (host order) into `senderPort` when given.
+    bool Receive(std::vector<unsigned char>& data, int timeoutMs = 2000, uint16_t* senderPort = nullptr) const {
         pollfd fd{m_fd, POLLIN, 0};
         if (::poll(&fd, 1, timeoutMs) <= 0) {
             return false;
         }
         data.resize(65536);
-        const ssize_t got = ::recv(m_fd, data.data(), data.size(), 0);
+        sockaddr_in from{};
+        socklen_t size = sizeof from;
+        const ssize_t got = ::recvfrom(m_fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&from), &size);
         data.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        if (senderPort != nullptr) {
+            *senderPort = ntohs(from.sin_port);
+        }
         return got >= 0;
     }
 
@@ -83,22 +90,47 @@ private:
     uint16_t m_port = 0;
 };
 
-// A port that was free a moment ago, from above the range the system hands
-// to sockets that bind none (32768-60999): a port of that range is soon
+// A port number no other caller of this function, in this process or any
+// other test process on the host, is given while this process runs, and free
+// of UDP sockets a moment ago; from above the range the system hands to
+// sockets that bind none (32768-60999): a port of that range is soon
 // another test's, and a server told to use it then falls back to one of its
 // own. No capture dissector claims a port up there, so tshark reads the
 // datagrams by the protocol the test names rather than by the port.
+//
+// A UDP port that was merely free is no reservation: until the test binds
+// it (and a destination or capture port is never bound) another process may
+// pick the same number, and two servers that share ports with address reuse
+// then both bind it and take each other's datagrams. The number is held
+// instead by a TCP socket bound to it without address reuse, for the rest of
+// the process: TCP ports are apart from UDP ones, so the UDP port stays free
+// for the test, and the system frees the hold when the process ends, however
+// it ends.
 inline uint16_t FreeUdpPort() {
     static std::mt19937 pick(std::random_device{}());
     std::uniform_int_distribution<int> ports(61000, 65535);
-    for (int tries = 0; tries < 200; ++tries) {
-        const CTestUdpSocket probe(static_cast<uint16_t>(ports(pick)), false, INADDR_ANY);
-        if (probe.Bound()) {
-            return probe.Port();
+    for (int tries = 0; tries < 2000; ++tries) {
+        const auto port = static_cast<uint16_t>(ports(pick));
+        const int hold = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        local.sin_port = htons(port);
+        if (hold < 0 || ::bind(hold, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            if (hold >= 0) {
+                ::close(hold);
+            }
+            continue;
         }
+        const CTestUdpSocket probe(port, false, INADDR_ANY);
+        if (probe.Bound()) {
+            // Kept open on purpose until the process ends.
+            return port;
+        }
+        ::close(hold);
     }
-    const CTestUdpSocket probe;
-    return probe.Port();
+    ADD_FAILURE() << "no UDP port left to reserve above 61000";
+    return 0;
 }
 
 // Polls the condition until it holds or the time is up.
