@@ -81,7 +81,7 @@ CArtNetManager::CArtNetManager(const SNetworkContext& context)
     SetReuseAddress(true);
     // Its own broadcasts are not input: the engine would otherwise parse and
     // report every universe it sends.
-    SetOwnSendSocket(true);
+    SetDropOwnDatagrams(true);
 }
 
 CArtNetManager::~CArtNetManager() {

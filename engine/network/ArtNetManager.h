@@ -57,9 +57,10 @@ public:
     using TTicks = uint64_t (*)();
 
     // Listens on 6454 with address reuse, so that another Art-Net program on
-    // the same host can hold the port too; sends to 6454 from a port of its
-    // own, by which its own output that comes back is told from that
-    // program's (which sends from 6454 of the same address) and dropped.
+    // the same host can hold the port too, and sends from it, as Art-Net
+    // nodes do (from the port it opened instead when 6454 was taken). Its own
+    // output that comes back is told from that program's, which arrives from
+    // the same address and port, by its bytes, and dropped.
     explicit CArtNetManager(const SNetworkContext& context);
     ~CArtNetManager() override;
     CArtNetManager(const CArtNetManager&) = delete;

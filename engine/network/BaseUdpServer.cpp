@@ -6,7 +6,6 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
-#include <linux/filter.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -150,10 +149,22 @@ std::string CBaseUdpServer::GetIpToBindTo() const {
     return text;
 }
 
+void CBaseUdpServer::SetDropOwnDatagrams(bool drop) {
+    if (!drop) {
+        m_sent.reset();
+    } else if (m_sent == nullptr) {
+        m_sent = std::make_unique<CSentDatagrams>();
+    }
+}
+
 int CBaseUdpServer::SendPacket(UDPpacket* packet) const {
-    const int socket = m_send_socket >= 0 ? m_send_socket : m_socket;
+    const int socket = m_socket;
     if (packet == nullptr || socket < 0 || packet->len < 0) {
         return 0;
+    }
+    // Before it leaves: on this host the copy is back at once.
+    if (m_sent != nullptr) {
+        m_sent->Record(packet->data, static_cast<size_t>(packet->len), UdpServerTicks());
     }
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -164,13 +175,9 @@ int CBaseUdpServer::SendPacket(UDPpacket* packet) const {
     return sent == packet->len ? 1 : 0;
 }
 
-unsigned short CBaseUdpServer::GetSendPort() const {
-    const uint16_t own = m_send_port.load();
-    return own != 0 ? ntohs(own) : m_port.load();
-}
-
-bool CBaseUdpServer::IsOwnDatagram(uint32_t host, uint16_t port) {
-    return m_send_port.load() != 0 && port == m_send_port.load() && IsLocalAddress(host);
+bool CBaseUdpServer::IsOwnDatagram(uint32_t host, uint16_t port, const unsigned char* data, size_t length) {
+    return m_sent != nullptr && port == htons(m_port.load()) && IsLocalAddress(host) &&
+           m_sent->Matches(data, length, UdpServerTicks());
 }
 
 bool CBaseUdpServer::IsLocalAddress(uint32_t host) {
@@ -233,64 +240,6 @@ int CBaseUdpServer::OpenSocket(unsigned short port) const {
     return fd;
 }
 
-bool CBaseUdpServer::OpenSendSocket() {
-    if (!m_own_send_socket) {
-        return true;
-    }
-    // No address reuse: no other socket of the host may send from its port.
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        return false;
-    }
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    socklen_t size = sizeof local;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_send_socket = fd;
-    m_send_port = local.sin_port;
-    m_local_read_tick = 0;
-    return true;
-}
-
-void CBaseUdpServer::FilterOwnDatagrams() {
-    if (m_send_socket < 0 || m_socket < 0) {
-        return;
-    }
-    // Jump offsets are one byte: a host with more addresses leaves the rest
-    // to IsOwnDatagram.
-    constexpr size_t kMostAddresses = 32;
-    std::vector<uint32_t> addresses = UdpServerInterfaceAddresses();
-    addresses.resize(std::min(addresses.size(), kMostAddresses));
-    const auto n = static_cast<unsigned char>(addresses.size());
-    // A UDP socket's filter sees the UDP header at offset 0.
-    const unsigned char accept = 5 + n;
-    const unsigned char drop = 6 + n;
-    std::vector<sock_filter> code = {
-        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ntohs(m_send_port.load()), 0, static_cast<unsigned char>(accept - 2)),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<uint32_t>(SKF_NET_OFF + 12)),
-        // 127.0.0.0/8.
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x7F000000u, 0, 1),
-        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 0x7FFFFFFFu, 0, static_cast<unsigned char>(drop - 5)),
-    };
-    for (unsigned char i = 0; i < n; ++i) {
-        code.push_back(
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ntohl(addresses[i]), static_cast<unsigned char>(drop - 6 - i), 0));
-    }
-    code.push_back(BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFFu));
-    code.push_back(BPF_STMT(BPF_RET | BPF_K, 0));
-    const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
-    // Without the filter the thread drops them itself.
-    setsockopt(m_socket, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
-}
-
 bool CBaseUdpServer::OpenWithFallback() {
     const unsigned short wanted = m_port.load();
     m_socket = OpenSocket(wanted);
@@ -316,10 +265,7 @@ void CBaseUdpServer::Initialize() {
     if (m_state.load() == udpOpening) {
         const std::string text = GetIpToBindTo();
         uint32_t address = 0;
-        const bool opened = OpenWithFallback() && OpenSendSocket();
-        if (opened) {
-            FilterOwnDatagrams();
-        }
+        const bool opened = OpenWithFallback();
         if (!opened || !UdpServerResolve(text, address)) {
             ReleaseSocket();
             SetState(udpFailed);
@@ -346,11 +292,6 @@ void CBaseUdpServer::ReleaseSocket() {
     if (m_socket >= 0) {
         ::close(m_socket);
         m_socket = -1;
-    }
-    if (m_send_socket >= 0) {
-        m_send_port = 0;
-        ::close(m_send_socket);
-        m_send_socket = -1;
     }
     if (m_packet != nullptr) {
         SDLNet_FreePacket(m_packet);
@@ -398,9 +339,12 @@ void CBaseUdpServer::TakeRequest(uint64_t& nextTimer, uint64_t now) {
 }
 
 unsigned CBaseUdpServer::SendFrames(std::span<const CFrameHandOver::SFrame> frames) const {
-    const int socket = m_send_socket >= 0 ? m_send_socket : m_socket;
+    const int socket = m_socket;
     if (socket < 0) {
         return 0;
+    }
+    if (m_sent != nullptr && !frames.empty()) {
+        m_sent->Record(frames, UdpServerTicks());
     }
     // A show's frames go in a handful of calls; the arrays live on the stack.
     constexpr size_t kChunk = 32;
@@ -449,10 +393,10 @@ void CBaseUdpServer::ReceiveWaiting() {
         if (got < 0) {
             return;
         }
-        if (IsOwnDatagram(from.sin_addr.s_addr, from.sin_port)) {
+        m_packet->len = got > m_packet->maxlen ? m_packet->maxlen : static_cast<int>(got);
+        if (IsOwnDatagram(from.sin_addr.s_addr, from.sin_port, m_packet->data, static_cast<size_t>(m_packet->len))) {
             continue;
         }
-        m_packet->len = got > m_packet->maxlen ? m_packet->maxlen : static_cast<int>(got);
         m_packet->address.host = from.sin_addr.s_addr;
         m_packet->address.port = from.sin_port;
         m_packet->channel = -1;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/network/FrameHandOver.h"
+#include "engine/network/SentDatagrams.h"
 
 #include <SDL_net.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <thread>
@@ -23,9 +25,8 @@ enum TUdpState : uint8_t {
 };
 
 // Base of every UDP service of the engine: one socket bound to a port on all
-// local interfaces (and, when asked, a second one that only sends) and one
-// thread that opens it, hands each datagram to
-// HandleIncomming, calls OnTimer once per update period and closes it again.
+// local interfaces, which it also sends from, and one thread that opens it,
+// hands each datagram to HandleIncomming, calls OnTimer once per update period and closes it again.
 // The hooks run on that thread only and see SDL_net's packet layout (address
 // and port in network order).
 class CBaseUdpServer {
@@ -73,23 +74,21 @@ public:
     std::string GetIpToBindTo() const;
     int GetSocket() const { return m_socket; }
 
-    // Sends the packet's data to the address in the packet, from the send
-    // socket when the server has one of its own; the number of destinations
-    // reached (0 or 1).
+    // Any thread: sends the packet's data from the server's port to the
+    // address in the packet; the number of destinations reached (0 or 1).
     int SendPacket(UDPpacket* packet) const;
     // Server thread: sends the frames, in order, with as few system calls as
     // the system allows; a frame that cannot be sent is skipped as SendPacket
     // would fail it. The number sent.
     unsigned SendFrames(std::span<const CFrameHandOver::SFrame> frames) const;
-    // The port the server's datagrams leave from, in host order: the send
-    // socket's while it is open, otherwise the receiving port.
-    unsigned short GetSendPort() const;
-    // Server thread. True for a datagram from the server's own send socket:
-    // from its port and from an address of this host (the system lets no
-    // other socket of the host hold that port, and a datagram from elsewhere
-    // cannot carry a local address). Public so that a sender the test cannot
-    // be is asked about directly. Address and port in network order.
-    bool IsOwnDatagram(uint32_t host, uint16_t port);
+    // Server thread. True, for a server that drops its own datagrams, for
+    // one of them come back: from its port, from an address of this host
+    // (one from elsewhere cannot carry a local address) and with the bytes
+    // of one it sent in the last second, for another program sharing the
+    // port sends from the same address and port. Public so that a sender the
+    // test cannot be is asked about directly. Address and port in network
+    // order.
+    bool IsOwnDatagram(uint32_t host, uint16_t port, const unsigned char* data, size_t length);
     unsigned int SwapBytes(unsigned int value) const;
 
     static int ThreadHandler(void* server);
@@ -135,11 +134,11 @@ protected:
     // host joined: a sender that drops what it receives is then not woken
     // by its own packets coming back to a receiver on the same host.
     void SetOwnGroupsOnly(bool own) { m_own_groups_only = own; }
-    // Asks for a send socket of its own on the next opening, on a port the
-    // system chooses: what the server sends and hears back from its own
-    // port is then dropped before HandleIncomming, while another program
-    // that shares the receiving port is still heard.
-    void SetOwnSendSocket(bool own) { m_own_send_socket = own; }
+    // Constructor of a derived class: what the server sends is remembered
+    // for a second, and the copies that come back to its port are dropped
+    // before HandleIncomming, while another program that shares the port is
+    // still heard.
+    void SetDropOwnDatagrams(bool drop);
 
     // Dotted IPv4 text; set before enabling.
     std::string m_bind_address;
@@ -148,13 +147,6 @@ private:
     // Returns the bound socket, or -1.
     int OpenSocket(unsigned short port) const;
     bool OpenWithFallback();
-    // True without the wish for one; false when it could not be opened.
-    bool OpenSendSocket();
-    // With a send socket: the kernel drops what comes back from it (its
-    // port, from loopback or an address the interfaces have now) before it
-    // wakes the thread. What passes is still checked by IsOwnDatagram, so
-    // that an address the host gains later counts too.
-    void FilterOwnDatagrams();
     // Loopback and the interfaces' addresses; these are read again, at most
     // once a second, for an address not among them, so that one the host
     // gained while the server runs counts too.
@@ -172,10 +164,10 @@ private:
     std::atomic<uint32_t> m_own_address{0xFFFFFFFFu};
     UDPpacket* m_packet = nullptr;
     int m_socket = -1;
-    // -1 while the server sends from m_socket.
-    int m_send_socket = -1;
-    // Network order; 0 without a send socket.
-    std::atomic<uint16_t> m_send_port{0};
+    // What the server sent lately, for a server that drops its own
+    // datagrams; null otherwise. Filled by the senders, read by the server
+    // thread.
+    std::unique_ptr<CSentDatagrams> m_sent;
     // Server thread: the interfaces' addresses (network order) and the tick
     // they were read at.
     std::vector<uint32_t> m_local_addresses;
@@ -194,5 +186,4 @@ private:
     std::atomic<unsigned short> m_update_period{1000};
     bool m_reuse_address = false;
     bool m_own_groups_only = false;
-    bool m_own_send_socket = false;
 };

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,42 @@ TEST_F(ArtNetNode, APollIsAnsweredAlsoFromTheFallbackPort) {
     Start(wanted, poller.Port());
     EXPECT_NE(Node().GetPort(), wanted);
     ExpectPollReply(poller);
+}
+
+// Peers answer and filter by the port a node sends from: ArtDmx and poll
+// replies leave from the node's own port, the one it fell back to too.
+TEST_F(ArtNetNode, ArtDmxAndPollRepliesLeaveFromTheNodesPort) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "fallback port" : "own port");
+        const uint16_t wanted = FreeUdpPort();
+        std::optional<CTestUdpSocket> holder;
+        if (taken) {
+            holder.emplace(wanted, false, INADDR_ANY);
+            ASSERT_TRUE(holder->Bound());
+        }
+        CTestUdpSocket peer(FreeUdpPort(), false, INADDR_ANY);
+        CUniverse* universe = AddArtNet("127.0.0.1", 0x01, true, 10);
+        Start(wanted, peer.Port());
+        EXPECT_EQ(Node().GetPort() == wanted, !taken);
+        TArtBytes data;
+        uint16_t from = 0;
+        ASSERT_TRUE(peer.Receive(data, 2000, &from));
+        EXPECT_EQ(data.size(), 530u);
+        EXPECT_EQ(from, Node().GetPort());
+        universe->SetArtNetEnabled(false);
+        Universes().OnClock(0.025f);
+        Node().OnClock(0.025f);
+        const TArtBytes poll = ArtPollGolden();
+        peer.SendTo(Node().GetPort(), std::string(poll.begin(), poll.end()));
+        // Frames of the passes before the switch may still be on their way.
+        do {
+            ASSERT_TRUE(peer.Receive(data, 2000, &from));
+        } while (data.size() == 530u);
+        EXPECT_EQ(data.size(), 239u);
+        EXPECT_EQ(from, Node().GetPort());
+        Node().SetEnabled(false);
+        Universes().Remove(universe);
+    }
 }
 
 TEST_F(ArtNetNode, AnotherProgramWithAddressReuseSharesThePort) {

@@ -30,7 +30,7 @@ public:
     }
     ~CRecordingServer() override { SetEnabled(false); }
 
-    using CBaseUdpServer::SetOwnSendSocket;
+    using CBaseUdpServer::SetDropOwnDatagrams;
     using CBaseUdpServer::SetReuseAddress;
 
     std::vector<std::string> Events() const {
@@ -158,14 +158,13 @@ TEST_F(UdpServer, DatagramsReachTheHookOnTheServerThreadWithTheirSender) {
 
 // Another program holding the port with address reuse sends from it on the
 // same address, as olad does beside the Art-Net node: it is heard, while the
-// server's own broadcast to the port is not.
+// server's own broadcast to the port, sent from that port too, is not.
 TEST_F(UdpServer, ItsOwnDatagramsAreDroppedWhileASharerOfItsPortIsHeard) {
     const uint16_t port = FreeUdpPort();
     CRecordingServer server(port);
     server.SetReuseAddress(true);
-    server.SetOwnSendSocket(true);
+    server.SetDropOwnDatagrams(true);
     ASSERT_TRUE(StartRunning(server));
-    EXPECT_NE(server.GetSendPort(), port);
     CTestUdpSocket sharer(port, true, INADDR_ANY);
     ASSERT_TRUE(sharer.Bound());
 
@@ -179,8 +178,10 @@ TEST_F(UdpServer, ItsOwnDatagramsAreDroppedWhileASharerOfItsPortIsHeard) {
     // A broadcast reaches every socket on the port at once: once the sharer
     // has it, so has the server.
     std::vector<unsigned char> heard;
-    ASSERT_TRUE(sharer.Receive(heard));
+    uint16_t from = 0;
+    ASSERT_TRUE(sharer.Receive(heard, 2000, &from));
     ASSERT_EQ(std::string(heard.begin(), heard.end()), own);
+    EXPECT_EQ(from, port);
     sharer.SendTo(port, "sharer", INADDR_BROADCAST);
     ASSERT_TRUE(WaitUntil([&] { return server.Count('H') > 0; }));
     EXPECT_EQ(server.Count('H'), 1u);
@@ -188,37 +189,48 @@ TEST_F(UdpServer, ItsOwnDatagramsAreDroppedWhileASharerOfItsPortIsHeard) {
     EXPECT_EQ(server.last.address.port, htons(port));
 }
 
-TEST_F(UdpServer, OnlyItsSendPortOnALocalAddressIsItsOwn) {
+TEST_F(UdpServer, OnlyWhatItSentFromItsPortOnALocalAddressIsItsOwn) {
     const uint16_t port = FreeUdpPort();
     CRecordingServer server(port);
-    server.SetOwnSendSocket(true);
+    server.SetDropOwnDatagrams(true);
     CRecordingServer plain(FreeUdpPort());
     ASSERT_TRUE(StartRunning(server));
     ASSERT_TRUE(StartRunning(plain));
-    const uint16_t own = htons(server.GetSendPort());
+    std::string sent = "sent";
+    for (CRecordingServer* sender : {&server, &plain}) {
+        UDPpacket packet{};
+        packet.data = reinterpret_cast<Uint8*>(sent.data());
+        packet.len = static_cast<int>(sent.size());
+        packet.address.host = htonl(INADDR_LOOPBACK);
+        packet.address.port = htons(m_peer.Port());
+        ASSERT_EQ(sender->SendPacket(&packet), 1);
+    }
     struct SCase {
         CRecordingServer* server;
         const char* host;
         uint16_t port;
+        std::string data;
         bool own;
     };
     // The namespace of the tests has no address but loopback, so 10.0.0.7 is
-    // another host that happens to send from the same port number.
+    // another host that happens to send from the same port number; the
+    // other bytes are what a program sharing the port sends.
     const SCase cases[] = {
-        {&server, "127.0.0.1", own, true},
-        {&server, "127.0.0.9", own, true},
-        {&server, "127.0.0.1", htons(port), false},
-        {&server, "10.0.0.7", own, false},
-        {&plain, "127.0.0.1", htons(plain.GetSendPort()), false},
+        {&server, "127.0.0.1", port, sent, true},
+        {&server, "127.0.0.9", port, sent, true},
+        {&server, "127.0.0.1", static_cast<uint16_t>(port + 1), sent, false},
+        {&server, "10.0.0.7", port, sent, false},
+        {&server, "127.0.0.1", port, "sent!", false},
+        {&server, "127.0.0.1", port, "sen", false},
+        {&plain, "127.0.0.1", plain.GetPort(), sent, false},
     };
     for (const SCase& c : cases) {
         uint32_t host = 0;
         ASSERT_EQ(inet_pton(AF_INET, c.host, &host), 1);
-        EXPECT_EQ(c.server->IsOwnDatagram(host, c.port), c.own) << c.host << ":" << ntohs(c.port);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.data.data());
+        EXPECT_EQ(c.server->IsOwnDatagram(host, htons(c.port), bytes, c.data.size()), c.own)
+            << c.host << ":" << c.port << " " << c.data;
     }
-    server.SetEnabled(false);
-    EXPECT_FALSE(server.IsOwnDatagram(htonl(INADDR_LOOPBACK), own));
-    EXPECT_EQ(server.GetSendPort(), port);
 }
 
 TEST_F(UdpServer, OneWakeUpHandlesAtMostHundredDatagramsAndLosesNone) {

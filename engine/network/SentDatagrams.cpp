@@ -1,0 +1,73 @@
+#include "engine/network/SentDatagrams.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t kSentMultiplier = 0x9E3779B97F4A7C15ull;
+
+uint64_t SentMix(uint64_t value) {
+    value ^= value >> 31;
+    value *= kSentMultiplier;
+    value ^= value >> 29;
+    return value;
+}
+
+} // namespace
+
+CSentDatagrams::CSentDatagrams() : m_entries(std::make_unique<SEntry[]>(c_capacity)) {}
+
+uint64_t CSentDatagrams::Digest(const unsigned char* data, size_t length) {
+    // Eight bytes a step: a 530-byte frame costs some seventy multiplies, on
+    // its way out and again on its way back.
+    uint64_t digest = SentMix(length + kSentMultiplier);
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= length; at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        digest = SentMix(digest ^ SentMix(word));
+    }
+    if (at < length) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + at, length - at);
+        digest = SentMix(digest ^ SentMix(word ^ 0xFFu));
+    }
+    return digest;
+}
+
+void CSentDatagrams::Add(uint64_t digest, uint64_t tick) {
+    m_entries[m_count % c_capacity] = {digest, tick};
+    ++m_count;
+}
+
+void CSentDatagrams::Record(const unsigned char* data, size_t length, uint64_t tick) {
+    const uint64_t digest = Digest(data, length);
+    std::lock_guard<std::mutex> lock(m_lock);
+    Add(digest, tick);
+}
+
+void CSentDatagrams::Record(std::span<const CFrameHandOver::SFrame> frames, uint64_t tick) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (const CFrameHandOver::SFrame& frame : frames) {
+        Add(Digest(frame.data, frame.length), tick);
+    }
+}
+
+bool CSentDatagrams::Matches(const unsigned char* data, size_t length, uint64_t tick) {
+    const uint64_t digest = Digest(data, length);
+    std::lock_guard<std::mutex> lock(m_lock);
+    const uint64_t oldest = m_count > c_capacity ? m_count - c_capacity : 0;
+    const uint64_t start = std::clamp(m_next, oldest, m_count);
+    const uint64_t stored = m_count - oldest;
+    // From the expected place to the newest, then round from the oldest.
+    for (uint64_t step = 0; step < stored; ++step) {
+        const uint64_t n = oldest + (start - oldest + step) % stored;
+        const SEntry& entry = m_entries[n % c_capacity];
+        if (entry.digest == digest && entry.tick <= tick && tick - entry.tick <= c_window_ms) {
+            m_next = n + 1;
+            return true;
+        }
+    }
+    return false;
+}
