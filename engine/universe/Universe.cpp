@@ -329,7 +329,9 @@ void CUniverse::Save(TiXmlElement* element) const {
     element->SetAttribute("artnet", tvar::BoolText(m_artnet_enabled));
     element->SetAttribute("sacn", tvar::BoolText(m_sacn_enabled));
     element->SetAttribute("sacn_universe", std::to_string(m_sacn_universe).c_str());
-    element->SetAttribute("ip", m_artnet_ip.GetV4().c_str());
+    // The port only when one is set: such a file reads as before, and a
+    // reader that takes four octets alone still finds the address.
+    element->SetAttribute("ip", m_artnet_ip.GetStringOptionalPort().c_str());
     element->SetAttribute("sub", std::to_string(static_cast<unsigned>(m_artnet_sub_uni)).c_str());
 }
 
@@ -375,8 +377,12 @@ void CUniverse::Load(TiXmlNode* node) {
         }
     }
     if (const char* text = element->Attribute("ip")) {
+        // With a port it sets both; four octets alone keep the port, which
+        // older files gave in "artnet".
         CIpAddress destination = m_artnet_ip;
-        if (destination.SetV4(text)) {
+        if (std::strchr(text, ':') != nullptr && destination.Parse(text)) {
+            m_artnet_ip = destination;
+        } else if (destination.SetV4(text)) {
             m_artnet_ip = destination;
         }
     }

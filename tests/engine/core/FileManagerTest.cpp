@@ -507,6 +507,30 @@ TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
     EXPECT_EQ(ReadTextFile(target), first);
 }
 
+// The Art-Net destination comes back with its port, and one without a port
+// is written as before.
+TEST_F(FileManager, TheArtNetDestinationKeepsItsPortThroughSaveAndLoad) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    CUniverseManager* universes = m_engine->GetUniverseManager();
+    const std::vector<std::string> destinations = {"10.0.0.5:6455", "2.0.0.255", "255.255.255.255:6454"};
+    for (const std::string& destination : destinations) {
+        CUniverse* universe = universes->Add(false);
+        universe->SetArtNetIP(CIpAddress(destination));
+        universe->SetArtNetEnabled(true);
+    }
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_NE(ReadTextFile(target).find("ip=\"2.0.0.255\""), std::string::npos);
+    universes->Clear();
+    m_manager->Load(target, true);
+    RunLoad();
+    std::vector<std::string> loaded;
+    for (unsigned i = 0; i < universes->GetCount(); ++i) {
+        loaded.push_back(universes->GetItem(i)->GetArtNetIp().GetStringOptionalPort());
+    }
+    EXPECT_EQ(loaded, destinations);
+}
+
 TEST_F(FileManager, ATemporaryNameInUseIsPassedOverAndStays) {
     const fs::path target = m_data / "show01.xml";
     m_engine->GetOptions()->SetLastSaved(target);

@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Table, UniverseLoad,
                              LoadCase{"artnet='true'", true, "255.255.255.255:0", 0, 1},
                              // "ip" overrides the address from "artnet" but keeps its port.
                              LoadCase{"artnet='10.0.0.5:6454' ip='2.0.0.1'", true, "2.0.0.1:6454", 0, 1},
+                             // With a port "ip" sets both; a port that cannot be one is left out.
+                             LoadCase{"ip='2.0.0.1:6455'", false, "2.0.0.1:6455", 0, 1},
+                             LoadCase{"artnet='10.0.0.5:6454' ip='2.0.0.1:7000'", true, "2.0.0.1:7000", 0, 1},
+                             LoadCase{"artnet='10.0.0.5:6454' ip='2.0.0.1:99999'", true, "2.0.0.1:6454", 0, 1},
                              LoadCase{"ip='a.b.c.d'", false, "255.255.255.255:0", 0, 1},
                              LoadCase{"ip=''", false, "255.255.255.255:0", 0, 1},
                              LoadCase{"sub='300'", false, "255.255.255.255:0", 0, 1},
