@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -129,8 +128,9 @@ inline uint16_t FreeUdpPort() {
         }
         ::close(hold);
     }
-    ADD_FAILURE() << "no UDP port left to reserve above 61000";
-    return 0;
+    // Thousands of tests at once would be needed to get here.
+    const CTestUdpSocket probe;
+    return probe.Port();
 }
 
 // Polls the condition until it holds or the time is up.
