@@ -53,6 +53,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The cuelist window with the engine thread running: a new cuelist shown
@@ -268,11 +271,26 @@ void E2eChecksRecordLoad(CE2eMainThread& main, const std::string& window) {
                window + " " + std::to_string(x) + " " + std::to_string(fader.GetTop() + to) + " mouseup 1");
     };
     const int h = static_cast<int>(fader.GetHeight());
+    // The level a drag ending `to` pixels below the fader's top leaves, as
+    // the fader maps its travel. A drag passes a level half-way, which a
+    // busy engine may hold for a while: a wait for any new level could take
+    // that one instead of the one the cue then records.
+    const auto ends_at = [](float level, int to) {
+        const CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        const CAreaFaderSoft* dimmer = panel != nullptr ? panel->GetFader(atDimmer) : nullptr;
+        if (dimmer == nullptr) {
+            return false;
+        }
+        const auto [start, end] = dimmer->GetActiveArea();
+        const float share = 1.0f - static_cast<float>(to - start) / static_cast<float>(end - start);
+        const float wanted = std::clamp(share, 0.0f, 1.0f) * (dimmer->GetMax() - dimmer->GetMin()) + dimmer->GetMin();
+        return std::abs(level - wanted) < 0.005f;
+    };
     float first = -1.0f;
     drag(h * 3 / 4, h / 5);
-    if (!main.WaitFor("DIMM raised programs both dimmers in the engine", [&first] {
+    if (!main.WaitFor("DIMM raised programs both dimmers in the engine", [&first, &ends_at, h] {
             first = E2eDimmerLevel();
-            return first > 0.3f;
+            return first > 0.3f && ends_at(first, h / 5);
         })) {
         return;
     }
@@ -300,9 +318,9 @@ void E2eChecksRecordLoad(CE2eMainThread& main, const std::string& window) {
 
     float second = -1.0f;
     drag(h / 5, h / 2);
-    main.WaitFor("DIMM changed", [&first, &second] {
+    main.WaitFor("DIMM changed", [&first, &second, &ends_at, h] {
         second = E2eDimmerLevel();
-        return second >= 0.0f && std::abs(second - first) > 0.05f;
+        return second >= 0.0f && std::abs(second - first) > 0.05f && ends_at(second, h / 2);
     });
     record();
     main.WaitFor("the record question opens over the display with Append marked", [] {
@@ -322,9 +340,9 @@ void E2eChecksRecordLoad(CE2eMainThread& main, const std::string& window) {
 
     // Another level first, so that the load is seen.
     drag(h / 2, h * 4 / 5);
-    main.WaitFor("DIMM changed again", [&second] {
+    main.WaitFor("DIMM changed again", [&second, &ends_at, h] {
         const float level = E2eDimmerLevel();
-        return level >= 0.0f && std::abs(level - second) > 0.05f;
+        return level >= 0.0f && std::abs(level - second) > 0.05f && ends_at(level, h * 4 / 5);
     });
     E2eClickArea(main, window, [] {
         return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(dpbLoad));
