@@ -59,13 +59,26 @@ bool CSentDatagrams::Matches(const unsigned char* data, size_t length, uint64_t 
     std::lock_guard<std::mutex> lock(m_lock);
     const uint64_t oldest = m_count > c_capacity ? m_count - c_capacity : 0;
     const uint64_t start = std::clamp(m_next, oldest, m_count);
-    const uint64_t stored = m_count - oldest;
-    // From the expected place to the newest, then round from the oldest.
-    for (uint64_t step = 0; step < stored; ++step) {
-        const uint64_t n = oldest + (start - oldest + step) % stored;
+    const auto matches = [&](uint64_t n) {
         const SEntry& entry = m_entries[n % c_capacity];
-        if (entry.digest == digest && entry.tick <= tick && tick - entry.tick <= c_window_ms) {
+        return entry.digest == digest && entry.tick <= tick && tick - entry.tick <= c_window_ms;
+    };
+    // From the expected place to the newest, then back from there while the
+    // entries are young enough: another program's datagram searches one
+    // second of sends, not the whole memory.
+    for (uint64_t n = start; n < m_count; ++n) {
+        if (matches(n)) {
             m_next = n + 1;
+            return true;
+        }
+    }
+    for (uint64_t n = start; n > oldest; --n) {
+        const SEntry& entry = m_entries[(n - 1) % c_capacity];
+        if (entry.tick + c_window_ms < tick) {
+            break;
+        }
+        if (matches(n - 1)) {
+            m_next = n;
             return true;
         }
     }
