@@ -1,6 +1,7 @@
 // The Art-Net node per packet and per cycle: one ArtDmx taken in, the engine
-// step over 256 freshly received universes, and one send pass of 64 ArtDmx
-// to a loopback sink.
+// step over 256 freshly received universes, one send pass of 64 ArtDmx to a
+// loopback sink, and the own-output check of a pass's 64 frames come back
+// and of another program's frame on the shared port.
 
 #include "bench/AllocationCount.h"
 #include "bench/BenchDrivenServer.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/NetworkContext.h"
+#include "engine/network/SentDatagrams.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -162,5 +165,38 @@ void BM_ArtNetPass64(benchmark::State& state) {
     ::close(sink);
 }
 BENCHMARK(BM_ArtNetPass64)->Unit(benchmark::kMicrosecond);
+
+// A pass of 64 frames remembered, every copy found again as it comes back,
+// then a frame of another program's, which searches the last second: the
+// memory holds a second of 64 universes at 40 passes.
+void BM_ArtNetOwnCopiesOfAPass(benchmark::State& state) {
+    CSentDatagrams sent;
+    std::vector<CFrameHandOver::SFrame> frames(kArtBenchUniverses);
+    for (unsigned u = 0; u < kArtBenchUniverses; ++u) {
+        frames[u].length = static_cast<uint16_t>(CArtNetManager::c_length_output);
+        std::memset(frames[u].data, static_cast<int>(u), frames[u].length);
+    }
+    unsigned char foreign[CArtNetManager::c_length_output] = {};
+    uint64_t tick = 1000;
+    for (unsigned pass = 0; pass < 40; ++pass, tick += 25) {
+        sent.Record(frames, tick);
+    }
+    uint64_t found = 0;
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        for (CFrameHandOver::SFrame& frame : frames) {
+            ++frame.data[12];
+        }
+        sent.Record(frames, tick);
+        for (const CFrameHandOver::SFrame& frame : frames) {
+            found += sent.Matches(frame.data, frame.length, tick) ? 1 : 0;
+        }
+        found += sent.Matches(foreign, sizeof foreign, tick) ? 1 : 0;
+        tick += 25;
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(BM_ArtNetOwnCopiesOfAPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
