@@ -17,6 +17,7 @@ void CObserver::AddSubject(CSubject* subject) {
 }
 
 void CObserver::RemoveSubject(CSubject* subject) {
+    m_listed.erase(subject);
     if (m_subjects.count(subject) == 0) {
         return;
     }
@@ -27,6 +28,7 @@ void CObserver::RemoveSubject(CSubject* subject) {
 void CObserver::RemoveSubjectWithoutDetach(CSubject* subject) {
     if (subject != nullptr) {
         m_subjects.erase(subject);
+        m_listed.erase(subject);
     }
 }
 
@@ -39,7 +41,24 @@ void CObserver::RemoveAllSubjects() {
     // calling RemoveSubjectWithoutDetach meanwhile cannot invalidate the walk.
     std::set<CSubject*> subjects;
     subjects.swap(m_subjects);
+    m_listed.clear();
     for (CSubject* subject : subjects) {
         subject->Detach(this);
+    }
+}
+
+void CObserver::AddListed(CSubject* subject) {
+    if (subject != nullptr && m_listed[subject]++ == 0) {
+        AddSubject(subject);
+    }
+}
+
+void CObserver::RemoveListed(CSubject* subject) {
+    const auto found = m_listed.find(subject);
+    if (found == m_listed.end()) {
+        return;
+    }
+    if (--found->second == 0) {
+        RemoveSubject(subject);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 class CSubject;
@@ -22,6 +23,12 @@ public:
     void RemoveSubjectWithoutDetach(CSubject* subject);
     bool IsSubject(CSubject* subject) const;
     void RemoveAllSubjects();
+    // For subject lists: a subject that several lists of this observer hold
+    // is observed once, and let go when the last of them lets it go, so the
+    // rebuild of one list leaves the others' links standing. RemoveSubject
+    // and the subject's destruction end the listing too.
+    void AddListed(CSubject* subject);
+    void RemoveListed(CSubject* subject);
     // Follows `next` instead of `held` (either may be null) and keeps it in
     // `held`; false when they are the same and nothing changed.
     template <class TSubject> bool Rewatch(TSubject*& held, TSubject* next) {
@@ -51,5 +58,7 @@ protected:
 
 private:
     std::set<CSubject*> m_subjects;
+    // How many lists hold each listed subject.
+    std::map<CSubject*, unsigned> m_listed;
     bool m_listens_to_values = true;
 };

@@ -122,9 +122,7 @@ std::string NotifyToString(unsigned code) {
 }
 
 CSubject::~CSubject() {
-    if (!m_observers.empty()) {
-        NotifyObservers(ncRelease);
-    }
+    TellRelease();
     m_digest_stale = true;
     // Observers that stayed attached must not keep a pointer to this subject.
     for (size_t i = m_observers.size(); i-- > 0;) {
@@ -133,6 +131,22 @@ CSubject::~CSubject() {
         }
     }
     m_observers.clear();
+}
+
+void CSubject::operator delete(CSubject* subject, std::destroying_delete_t) {
+    // The most derived object's address, which the allocation returned, is
+    // only known while the object stands.
+    void* whole = dynamic_cast<void*>(subject);
+    subject->TellRelease();
+    subject->~CSubject();
+    ::operator delete(whole);
+}
+
+void CSubject::TellRelease() {
+    if (!m_released && !m_observers.empty()) {
+        NotifyObservers(ncRelease);
+    }
+    m_released = true;
 }
 
 void CSubject::Attach(CObserver* observer) {
@@ -153,6 +167,9 @@ void CSubject::Notify(unsigned code) {
 }
 
 void CSubject::NotifyObservers(unsigned code) {
+    if (code == ncRelease && m_released) {
+        return;
+    }
     for (size_t i = m_observers.size(); i-- > 0;) {
         if (i < m_observers.size()) {
             m_observers[i]->UpdateObserver(this, code);

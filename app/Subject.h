@@ -3,6 +3,7 @@
 #include "base/Digest.h"
 #include "base/NotifyCode.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,16 @@ public:
     // Observers are never copied: a copy starts like a new subject.
     CSubject(const CSubject&) {}
     CSubject& operator=(const CSubject&) { return *this; }
+    // Tells the observers still attached ncRelease unless a delete told them
+    // already, and drops their links to this subject.
     virtual ~CSubject();
+    // A subject deleted through a pointer (an owning list's unique_ptr, a
+    // plain delete) tells its observers ncRelease here, before any of its
+    // destructors runs, so an observer may still use the subject as what it
+    // is (cast it, ask it, detach from it); only a subject that ends
+    // otherwise (a member, a local) tells them from ~CSubject. The subject
+    // must have come from a plain new, not an over-aligned one.
+    static void operator delete(CSubject* subject, std::destroying_delete_t);
 
     virtual void Attach(CObserver* observer);
     virtual void Detach(CObserver* observer);
@@ -32,6 +42,8 @@ public:
 protected:
     // Calls every observer from the last to the first; the position is checked
     // against the current size at each step, since observers may detach.
+    // Once the subject has told its release, a second ncRelease (a derived
+    // destructor telling its own) is not told again.
     void NotifyObservers(unsigned code);
     // For subjects whose stale mark climbs to their parents: the climb stops
     // at the first that is stale already.
@@ -40,6 +52,10 @@ protected:
     std::vector<CObserver*> m_observers;
 
 private:
+    // Tells ncRelease once, the first time it is asked.
+    void TellRelease();
+
     bool m_digest_stale = true;
+    bool m_released = false;
     CDigest m_digest;
 };

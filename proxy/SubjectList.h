@@ -29,11 +29,12 @@ public:
     const std::set<T*, std::less<>>& GetSubjects() const { return m_subjects; }
 
     // The first half of a rebuild: the observer (unless null) stops
-    // observing every listed subject, and the list is emptied.
+    // observing every listed subject that no other list of it holds, and the
+    // list is emptied.
     void Restart(CObserver* observer) {
         if (observer != nullptr) {
             for (T* subject : m_subjects) {
-                observer->RemoveSubject(subject);
+                observer->RemoveListed(subject);
             }
         }
         m_subjects.clear();
@@ -48,7 +49,7 @@ public:
             return;
         }
         if (m_subjects.insert(item).second) {
-            observer->AddSubject(item);
+            observer->AddListed(item);
         }
     }
 
@@ -64,7 +65,7 @@ public:
     // For a listed subject that reports its release: the screen lets it go.
     void Remove(CObserver* observer, T* subject) {
         if (m_subjects.erase(subject) != 0 && observer != nullptr) {
-            observer->RemoveSubject(subject);
+            observer->RemoveListed(subject);
         }
     }
 

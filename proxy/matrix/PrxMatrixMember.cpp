@@ -56,9 +56,14 @@ bool CPrxMatrixMember::IsLinkStale() const {
 }
 
 void CPrxMatrixMember::Link(CPrxFixtureSub* sub) {
-    if (sub != m_sub) {
-        m_sub = sub;
+    if (m_link_watch.Rewatch(m_sub, sub)) {
         Notify(ncFixtureLink);
+    }
+}
+
+void CPrxMatrixMember::CLinkWatch::UpdateObserver(CSubject* subject, unsigned code) {
+    if (code == ncRelease && subject != nullptr && subject == m_member.m_sub) {
+        m_member.Link(nullptr);
     }
 }
 

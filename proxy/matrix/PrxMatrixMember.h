@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CmdItem.h"
+#include "app/Observer.h"
 #include "app/Subject.h"
 #include "base/Point.h"
 #include "engine/matrix/BaseMatrixMember.h"
@@ -121,8 +122,21 @@ private:
     void MakePlacement() const;
     void SendOffset(TCmdCommand command, int offset);
 
+    // Follows the linked mirror, so the link goes with the fixture's or the
+    // cell's own release and never outlives it, whoever else tells the
+    // matrix. It hears no values: the fixture mirror counts it as no watcher.
+    class CLinkWatch : public CObserver {
+    public:
+        explicit CLinkWatch(CPrxMatrixMember& member) : m_member(member) { SetListensToValues(false); }
+        void UpdateObserver(CSubject* subject, unsigned code) override;
+
+    private:
+        CPrxMatrixMember& m_member;
+    };
+
     CPrxMatrix* m_matrix;
     CPrxFixtureManager* m_fixture_manager;
     CPrxFixtureSub* m_sub = nullptr;
     mutable SPlacement m_placement;
+    CLinkWatch m_link_watch{*this};
 };

@@ -96,9 +96,11 @@ void CPrxPersManager::Inserted(unsigned position) {
     if (beyond) {
         return;
     }
-    // Everyone behind has moved one place: its mirror is stale.
-    for (unsigned i = position; i < m_manufacturers.GetCount(); ++i) {
-        m_manufacturers[i]->GetInitialInfo();
+    // The new one asks for everything; everyone behind moved one place with
+    // its engine twin and only checks its digest.
+    m_manufacturers[position]->GetInitialInfo();
+    for (unsigned i = position + 1; i < m_manufacturers.GetCount(); ++i) {
+        m_manufacturers[i]->Shifted();
     }
 }
 

@@ -249,6 +249,11 @@ void CPrxPersManufacturer::GetInitialInfo() {
     SendOne(TCmdCommand::ccGetInitialInfo);
 }
 
+void CPrxPersManufacturer::Shifted() {
+    m_count_asked = false;
+    SendOne(TCmdCommand::ccDigest);
+}
+
 void CPrxPersManufacturer::InvalidateDigest() {
     if (IsDigestStale()) {
         return;

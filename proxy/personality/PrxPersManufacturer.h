@@ -69,6 +69,11 @@ public:
     void OnClock(float delta);
     // Forgets engine state, user flag and models and asks for the basics.
     void GetInitialInfo();
+    // Its engine manufacturer moved one place (one was inserted before it):
+    // the mirror and its models stay, as screens hold them, and a digest
+    // check refreshes what a reply on its way for the old place put in the
+    // wrong mirror; a count it awaited may have gone to a neighbour.
+    void Shifted();
 
     void InvalidateDigest() override;
     // Label, user flag, then every model's digest: the engine's own fields.

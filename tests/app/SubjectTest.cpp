@@ -141,6 +141,49 @@ TEST(Subject, DestructionReleasesEveryObserverOnce) {
     // Both forgot the subject: destroying them later touches nothing (ASan checks).
 }
 
+// A subject whose observers read what it is when it goes: counters before the
+// subject base, as the mirrors lay theirs out, and a destructor that tells its
+// own release as some mirrors do.
+struct SCounted {
+    int counted = 7;
+};
+class CNamedSubject : public SCounted, public CSubject {
+public:
+    ~CNamedSubject() override { Notify(ncRelease); }
+    virtual std::string Name() const { return "named"; }
+    void Detach(CObserver* observer) override {
+        ++m_detaches;
+        CSubject::Detach(observer);
+    }
+    int m_detaches = 0;
+};
+
+TEST(Subject, DeletedSubjectIsWholeWhileItsObserversHearTheRelease) {
+    std::vector<std::string> log;
+    CRecorder a("A", log), b("B", log);
+    auto subject = std::make_unique<CNamedSubject>();
+    a.AddSubject(subject.get());
+    b.AddSubject(subject.get());
+    std::string seen;
+    int detaches = -1;
+    // A screen casts the subject to its mirror type, asks it and detaches:
+    // the vptr check of the sanitizer fails a cast to a half-destroyed one.
+    a.m_reaction = [&](CSubject* s, unsigned code) {
+        if (code == ncRelease) {
+            auto* named = static_cast<CNamedSubject*>(s);
+            seen = named->Name() + ":" + std::to_string(named->counted);
+            a.RemoveSubject(s);
+            detaches = named->m_detaches;
+        }
+    };
+    subject.reset();
+    EXPECT_EQ(seen, "named:7");
+    EXPECT_EQ(detaches, 1);
+    // Told once, although the derived destructor tells it too.
+    EXPECT_EQ(log, (std::vector<std::string>{"B:6", "A:6"}));
+    EXPECT_FALSE(b.IsSubject(nullptr));
+}
+
 TEST(Subject, DestroyedObserverLeavesNoSubjectList) {
     std::vector<std::string> log;
     CSubject first, second;
@@ -200,9 +243,10 @@ TEST(SubjectThreaded, QueuesDistinctCodesAndDeliversInOrder) {
     subject->SendNotifies();
     EXPECT_TRUE(log.empty());
 
-    // Release is told at once by the threaded subject, then again by the base.
+    // Release is told once, by the delete, before the threaded subject's
+    // destructor would tell it again.
     subject.reset();
-    EXPECT_EQ(log, (std::vector<std::string>{"B:6", "A:6", "B:6", "A:6"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"B:6", "A:6"}));
     EXPECT_FALSE(a.IsSubject(nullptr));
 }
 

@@ -107,6 +107,23 @@ TEST_F(SubjectList, WithoutAnObserverTheListIsOnlyEmptied) {
     EXPECT_EQ(Told(observer), "11000");
 }
 
+// Two lists of one screen share subject 1: rebuilding or emptying one keeps
+// the other's link, and the shared subject is told once.
+TEST_F(SubjectList, AnObserverSharedByTwoListsKeepsBothLinks) {
+    CRecordingObserver observer;
+    CSubjectList<CSubject> first, second;
+    first.Rebuild(&observer, Visits("01"));
+    second.Rebuild(&observer, Visits("12"));
+    EXPECT_EQ(Told(observer), "11100");
+    first.Rebuild(&observer, Visits("3"));
+    EXPECT_EQ(Told(observer), "01110");
+    second.Remove(&observer, &m_subjects[1]);
+    EXPECT_EQ(Told(observer), "00110");
+    second.Restart(&observer);
+    first.Restart(&observer);
+    EXPECT_EQ(Told(observer), "00000");
+}
+
 // A screen stand-in that lets go of a listed subject reporting its release.
 class CListingScreen : public CObserver {
 public:

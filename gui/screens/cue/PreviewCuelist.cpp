@@ -112,9 +112,8 @@ void CPreviewCuelist::UpdateObserver(CSubject* subject, unsigned code) {
 
 void CPreviewCuelist::UpdateObserverCueList(unsigned code) {
     if (code == ncRelease) {
-        // Going away: neither it nor its cues may be touched again.
-        m_cues->Restart(nullptr);
-        RemoveSubjectWithoutDetach(m_cuelist);
+        m_cues->Restart(this);
+        RemoveSubject(m_cuelist);
         m_cuelist = nullptr;
         UpdateControls();
         m_grid->Invalidate();

@@ -265,8 +265,7 @@ void CBlockPlayback::UpdateObserver(CSubject* subject, unsigned code) {
         return;
     }
     if (code == ncRelease) {
-        // Going away: the mirror must not be touched again.
-        RemoveSubjectWithoutDetach(m_strip);
+        RemoveSubject(m_strip);
         m_strip = nullptr;
         UpdateControls();
         DrawLevels();

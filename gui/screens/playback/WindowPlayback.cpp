@@ -273,10 +273,9 @@ void CWindowPlayback::UpdateObserverPlayback(unsigned code) {
         m_grid->Invalidate();
         break;
     case ncRelease:
-        // The mirror is going away (its bank removed, an undo): it must not be
-        // touched again, so let it go without detaching and follow the
-        // selection anew.
-        RemoveSubjectWithoutDetach(m_playback);
+        // The mirror is going away (its bank removed, an undo): follow the
+        // selection anew, passing over the one going.
+        RemoveSubject(m_playback);
         m_releasing = m_playback;
         m_playback = nullptr;
         SetPlayback();
@@ -310,7 +309,7 @@ void CWindowPlayback::UpdateObserverDashboardPlayback(unsigned code) {
     } else if (code == ncLabel) {
         UpdateControlsLabel();
     } else if (code == ncRelease) {
-        RemoveSubjectWithoutDetach(m_strip);
+        RemoveSubject(m_strip);
         m_strip = nullptr;
         SetPlayback();
     } else {

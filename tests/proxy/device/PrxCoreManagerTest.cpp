@@ -336,9 +336,9 @@ TEST(PrxCoreManagerLife, DestructionTellsSixFirstThenTheDevicesGoLastFirst) {
     observer.AddSubject(manager->GetItem(0, dtNone));
     observer.AddSubject(manager->GetItem(1, dtNone));
     manager.reset();
-    // The monitor empties after the devices, silently; the subject's own end
-    // tells the manager's 6 again.
-    EXPECT_EQ(heard, (std::vector<std::string>{"manager 6", "second 6", "first 6", "manager 6"}));
+    // The monitor empties after the devices, silently; the manager's 6 is
+    // told once, by the delete, while it is whole.
+    EXPECT_EQ(heard, (std::vector<std::string>{"manager 6", "second 6", "first 6"}));
 }
 
 // ---------------------------------------------------------------- device reports

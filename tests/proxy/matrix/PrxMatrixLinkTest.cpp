@@ -107,6 +107,23 @@ TEST_F(PrxMatrixLink, TheMembersLinkOperationsTellOnlyAChangedLink) {
     }
 }
 
+// With no selection cleaner to tell the matrix: the fixture's and its cells'
+// own release let the links go, so no member reads a freed mirror (ASan).
+TEST_F(PrxMatrixLink, ARemovedFixtureLetsGoOfTheMembersLinkingItOrItsCells) {
+    Library({{4, 4, mmHlvt}});
+    Patch({{"Bar", 0}, {"Spot", 0}});
+    Members({"Spot", "Spot - [02]", "Bar - [01]"});
+    m_matrix.RefreshFixture();
+    ASSERT_EQ(Links(), (std::vector<std::string>{"Spot", "Spot - [02]", "Bar - [01]"}));
+    CRecordingObserver screen;
+    screen.AddSubject(Member(0));
+    screen.AddSubject(Member(1));
+    m_root.GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(1u)));
+    EXPECT_EQ(Links(), (std::vector<std::string>{"-", "-", "Bar - [01]"}));
+    EXPECT_EQ(screen.TakeCodes(), (std::vector<unsigned>{ncFixtureLink, ncFixtureLink}));
+    EXPECT_FALSE(Member(2)->IsLinkStale());
+}
+
 TEST_F(PrxMatrixLink, TheMatrixFormsReachTheMembersTheyConcern) {
     Library({{4, 4, mmHlvt}});
     Members({"Bar", "Bar - [03]", "Barn", "Spot - [01]", "bar"});

@@ -349,7 +349,8 @@ TEST_F(PrxPatternFollowing, SubjectListsFollowTheTree) {
     CPrxPatternPage::SubjectListBuild(Page(2), &observer, &unbounded);
     EXPECT_EQ(unbounded.GetCount(), 1u);
     EXPECT_TRUE(unbounded.IsListed(Pattern(2, 0)));
-    EXPECT_FALSE(observer.IsSubject(Pattern(0, 0)));
+    // The bounded list still holds it: its link stands.
+    EXPECT_TRUE(observer.IsSubject(Pattern(0, 0)));
     CPrxPatternPage::SubjectListBuild(nullptr, &observer, &unbounded);
     EXPECT_EQ(unbounded.GetCount(), 0u);
     EXPECT_FALSE(observer.IsSubject(Pattern(2, 0)));
@@ -389,10 +390,12 @@ TEST(PrxPatternManagerLife, TellsReleaseFirstWhenDestroyed) {
             }
         };
     }
+    // A page deleted by its owner tells its release before its patterns go;
+    // the manager, a local here, tells its own and then its base's.
     using N = CRecordingObserver::SNotice;
     const std::vector<N> expected = {{manager_address, ncRelease},
-                                     {parameter_address, ncRelease},
                                      {page_address, ncRelease},
+                                     {parameter_address, ncRelease},
                                      {manager_address, ncRelease}};
     EXPECT_EQ(observer.notices, expected);
 }

@@ -10,6 +10,7 @@
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersModel.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,38 @@ TEST_F(PrxPersEndToEnd, LoadingMakesAsManyModelMirrorsAsTheEngineHas) {
     EXPECT_EQ(acme->GetState(), 1);
     EXPECT_EQ(acme->GetCount(), 2u);
     EXPECT_EQ(acme->GetCount(), twin->GetCount());
+}
+
+// A user manufacturer is inserted before the factory ones: the mirrors behind
+// move with their engine twins, so a model a screen holds stays the same
+// object (ASan checks the reads) and is never released.
+TEST_F(PrxPersEndToEnd, AddingAUserManufacturerKeepsTheMirrorsBehindIt) {
+    CPrxPersManufacturer* acme = Mirror()->GetItemFactory("Acme");
+    ASSERT_NE(acme, nullptr);
+    acme->Load();
+    for (int i = 0; i < 10000 && Engine()->GetItem(1u)->GetState() != pmsLoaded; ++i) {
+        m_pump->Round();
+        SDL_Delay(1);
+    }
+    m_pump->Run();
+    ASSERT_EQ(acme->GetCount(), 2u);
+    CPrxPersModel* held = acme->GetItem(1u);
+    const std::string label = held->GetLabel();
+    CRecordingObserver screen;
+    screen.AddSubject(held);
+    screen.AddSubject(acme);
+    Mirror()->Add();
+    m_pump->Run();
+    EXPECT_EQ(MirrorList(), (std::vector<std::string>{"Manufacturer01 user", "Zeta user", "Acme", "Beam"}));
+    EXPECT_EQ(MirrorList(), EngineList());
+    EXPECT_EQ(Mirror()->GetItemFactory("Acme"), acme);
+    EXPECT_EQ(acme->GetItem(1u), held);
+    EXPECT_EQ(held->GetLabel(), label);
+    EXPECT_EQ(acme->GetState(), 1);
+    EXPECT_EQ(acme->GetDigest(), Engine()->GetItem(2u)->CalculateDigest());
+    for (const CRecordingObserver::SNotice& notice : screen.notices) {
+        EXPECT_NE(notice.code, unsigned{ncRelease});
+    }
 }
 
 // The rows of a user manufacturer and of a loaded one are answered by the

@@ -128,7 +128,7 @@ TEST_F(PrxPersLibrary, AShrinkKeepsTheFirstProxiesWithTheirObservers) {
     EXPECT_TRUE(watcher.IsSubject(first));
 }
 
-TEST_F(PrxPersLibrary, AnInsertionReinitialisesEveryoneBehindIt) {
+TEST_F(PrxPersLibrary, AnInsertionAsksForTheNewOneAndChecksEveryoneBehindIt) {
     Fill({{"A", true}, {"B", false}});
     CPrxPersManufacturer* a = At(0);
     CCmdItem insert = Lib(C::Notify, CArg(static_cast<unsigned>(ncInsert)));
@@ -136,9 +136,9 @@ TEST_F(PrxPersLibrary, AnInsertionReinitialisesEveryoneBehindIt) {
     EXPECT_EQ(KitFeed(*Library(), m_observer, {insert}), (std::vector<unsigned>{ncList}));
     ASSERT_EQ(Library()->GetCount(), 3u);
     EXPECT_EQ(At(0), a);
-    EXPECT_EQ(At(2)->GetLabel(), "B") << "GetInitialInfo keeps the label";
+    EXPECT_EQ(At(2)->GetLabel(), "B");
     EXPECT_FALSE(At(2)->GetUser());
-    EXPECT_EQ(Sent(), Texts({Maker(C::ccGetInitialInfo, 1), Maker(C::ccGetInitialInfo, 2)}));
+    EXPECT_EQ(Sent(), Texts({Maker(C::ccGetInitialInfo, 1), Maker(C::ccDigest, 2)}));
 
     insert.SetArgument2(CArg(4u));
     EXPECT_EQ(KitFeed(*Library(), m_observer, {insert}), (std::vector<unsigned>{ncList}));

@@ -230,7 +230,7 @@ TEST_F(PrxPersonalityCells, CellsOfPatchedFixturesNameTheEnginesCells) {
     }
 }
 
-TEST_F(PrxPersonalityCells, ReferencesOutliveTheModelProxiesAUserManufacturerDeletes) {
+TEST_F(PrxPersonalityCells, ReferencesKeepTheirModelProxiesWhenAUserManufacturerIsAdded) {
     std::map<int, std::pair<std::string, bool>> texts = PatchThree();
     ASSERT_EQ(texts.size(), 3u);
     const auto& [text, user] = texts[0];
@@ -244,15 +244,16 @@ TEST_F(PrxPersonalityCells, ReferencesOutliveTheModelProxiesAUserManufacturerDel
         written.push_back(cells.back().ToString());
     }
     ASSERT_EQ(cells.size(), 8u);
-    const unsigned generation = CPrxPersManager::GetGeneration();
-    // The engine places the new manufacturer first and re-initialises every
-    // one behind it (163): the mirror deletes Lumirow's model proxies.
-    Mirror()->Add();
-    Run();
-    EXPECT_NE(CPrxPersManager::GetGeneration(), generation);
     CPrxPersManufacturer* lumirow = Mirror()->GetItemFactory("Lumirow");
     ASSERT_NE(lumirow, nullptr);
+    CPrxPersModel* const before = lumirow->GetItem("Bar 8 RGB");
+    // The engine places the new manufacturer first; the mirrors behind it
+    // move with their twins and keep their model proxies.
+    Mirror()->Add();
+    Run();
+    ASSERT_EQ(Mirror()->GetItemFactory("Lumirow"), lumirow);
     CPrxPersModel* model = lumirow->GetItem("Bar 8 RGB");
+    EXPECT_EQ(model, before);
     for (unsigned s = 0; s < cells.size(); ++s) {
         CPrxPersonality& cell = cells[s];
         // Either re-resolved already or bound by the cleaner's Refresh once

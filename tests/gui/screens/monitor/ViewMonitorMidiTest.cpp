@@ -25,10 +25,8 @@ namespace view_monitor_midi_test {
 
 class ViewMonitorMidiTest : public CScreenTest {
 protected:
-    // The engine's MIDI manager takes its library when the engine root is
-    // made, so the fake one goes in first; messages are stamped by the clock.
+    // Messages are stamped by the clock.
     void SetUp() override {
-        CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
         auto clock = std::make_unique<CClock>();
         clock->SetTime(CTime(1, 2, 3));
         CApp::i_clock = std::move(clock);
@@ -42,7 +40,6 @@ protected:
     void TearDown() override {
         CScreenTest::TearDown();
         CApp::i_clock.reset();
-        CMidiBackend::SetFactory(nullptr);
         CFakeMidiBackend::Reset();
     }
 

@@ -22,8 +22,6 @@ using P = CWindowOptionsCommAudio;
 class WindowOptionsCommAudioTest : public CScreenTest {
 protected:
     void SetUp() override {
-        CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
-        CAudioBackend::SetFactory(&CFakeAudioBackend::Create);
         CFakeMidiBackend::Reset();
         CFakeAudioBackend::Reset(Devices());
         CScreenTest::SetUp();
@@ -32,8 +30,6 @@ protected:
     void TearDown() override {
         m_top.reset();
         CScreenTest::TearDown();
-        CMidiBackend::SetFactory(nullptr);
-        CAudioBackend::SetFactory(nullptr);
         CFakeAudioBackend::Reset();
     }
     virtual std::vector<CFakeAudioBackend::SDevice> Devices() const {

@@ -44,8 +44,6 @@ std::vector<CFakeMidiBackend::SPort> FakePorts() {
 class WindowOptionsCommMidiTest : public CScreenTest {
 protected:
     void SetUp() override {
-        CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
-        CAudioBackend::SetFactory(&CFakeAudioBackend::Create);
         CFakeMidiBackend::Reset(FakePorts());
         CFakeAudioBackend::Reset();
         CScreenTest::SetUp();
@@ -62,8 +60,6 @@ protected:
     void TearDown() override {
         m_top.reset();
         CScreenTest::TearDown();
-        CMidiBackend::SetFactory(nullptr);
-        CAudioBackend::SetFactory(nullptr);
         CFakeMidiBackend::Reset();
     }
     CMidiManager& Midi() { return *m_engine->GetMidiManager(); }
