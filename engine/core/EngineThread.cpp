@@ -86,7 +86,7 @@ void CEngine::StopThread() {
 void CEngine::Execute() {
     // Destroyed last: it logs the average rate once the shutdown is done.
     CSchedular schedular(static_cast<float>(g_hertz_engine));
-    schedular.SetRest([this](uint32_t miliseconds) { m_rest.Sleep(miliseconds); });
+    schedular.SetRest([this](uint32_t miliseconds) { Rest(miliseconds); });
     StartUp();
     float save_timer = 0.0f;
     while (!m_stop) {
