@@ -89,7 +89,9 @@ CAction::~CAction() {
     while (!m_tasks.empty()) {
         DeleteTask(m_tasks.size() - 1);
     }
-    if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
+    // The keeper may have gone first (it lets its actions know); an action
+    // no manager keeps reaches the one it lights through.
+    if (CActionManager* manager = m_kept ? m_keeper : (m_cue != nullptr ? GetManager() : nullptr)) {
         manager->Forget(this);
     }
     if (CActionManager* manager = m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr) {

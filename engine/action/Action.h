@@ -176,6 +176,12 @@ public:
     void Load(TiXmlNode* node, unsigned version) final;
     // The cue's view of a cue's action is the action itself.
     CAction* AsAction() final { return this; }
+    // The manager that made a cue's action keeps it until it goes, and is
+    // told so; null when the manager goes first.
+    void SetKeeper(CActionManager* keeper) {
+        m_keeper = keeper;
+        m_kept = true;
+    }
 
 private:
     // Keeps m_list_position.
@@ -220,6 +226,8 @@ private:
     bool m_passed = false;
     // Set by its list as it lets it go, and as it is deleted.
     bool m_retired = false;
+    CActionManager* m_keeper = nullptr;
+    bool m_kept = false;
     // Guards the kept values only; the engine thread swaps them out and
     // runs them without it, so a task may touch the lists meanwhile.
     mutable std::mutex m_queue_lock;

@@ -32,15 +32,17 @@ CActionManager::CActionManager()
 
 CActionManager::~CActionManager() {
     Clear();
+    // The cues may outlive the manager.
+    for (CAction* action : m_cue_actions) {
+        action->SetKeeper(nullptr);
+    }
     Notify(ncRelease);
 }
 
 std::unique_ptr<CCueAction> CActionManager::MakeAction(CCue* cue) {
     auto action = std::make_unique<CAction>(cue, m_context);
-    // Only the context's manager hears of it again as it goes.
-    if (m_context != nullptr && m_context->action_manager == this) {
-        m_cue_actions.push_back(action.get());
-    }
+    action->SetKeeper(this);
+    m_cue_actions.push_back(action.get());
     return action;
 }
 

@@ -171,7 +171,7 @@ public:
     // Through CEngineHost.
     void ExitApplication() override;
     // Receivers' threads.
-    void WakeForInput() override { m_rest.Wake(); }
+    void WakeForInput() override;
 
     // The engine thread's entry and body: start-up, the cycles until the
     // stop flag is set, and the shutdown.

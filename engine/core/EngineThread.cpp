@@ -73,6 +73,10 @@ int CEngine::ThreadHandler(void* data) {
     return 0;
 }
 
+void CEngine::WakeForInput() {
+    m_rest.Wake();
+}
+
 void CEngine::StopThread() {
     m_stop = true;
     m_rest.Wake();

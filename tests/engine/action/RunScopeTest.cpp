@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Logger.h"
 #include "engine/action/ActionTestSupport.h"
+#include "engine/action/MidiMapActionlists.h"
 #include "engine/core/FakeTime.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,25 @@ TEST_F(RunScope, EveryRoadIntoTheTasksDefersTheDeletion) {
         EXPECT_EQ(m_record.deleted, (std::set<std::string>{"a1.1", "a1.2", "a2.1"}));
         EXPECT_EQ(m_manager.GetCount(), 1u);
     }
+}
+
+// A map list's task choosing another map for its slot deletes the slot's
+// lists while they take the event; the other slots' lists still take it.
+TEST_F(RunScope, AMapListClearingItsSlotLeavesTheOtherSlotsToRun) {
+    CMidiMapActionlists maps(nullptr);
+    CActionlist* first = maps.Add(0, asUdp);
+    CActionlist* second = maps.Add(0, asUdp);
+    CActionlist* other = maps.Add(1, asUdp);
+    CNamedTask* clearing = Task(first->Add(), "first");
+    Task(second->Add(), "second");
+    Task(other->Add(), "other");
+    clearing->m_on_event = [&maps](const CArg&, unsigned) { maps.Clear(0); };
+    CActionTrigger event(first->GetItem(0u)->GetTrigger());
+    maps.OnEvent(asUdp, event, CArg(std::string("go")));
+    EXPECT_EQ(m_record.runs, (std::vector<std::string>{"first", "other"}));
+    EXPECT_EQ(m_record.deleted, (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(maps.GetCount(0), 0u);
+    EXPECT_EQ(maps.GetCount(1), 1u);
 }
 
 TEST_F(RunScope, AnActionStoppedByItsDeletionLogsTheTasksLeftUnrun) {
