@@ -5,6 +5,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTaskFactory.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/RunScope.h"
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionTask.h"
 #include "engine/cue/Cue.h"
@@ -84,10 +85,13 @@ CAction::CAction(CCue* cue, const SActionContext* context)
     : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_context(context), m_target(ContextTarget(context)) {}
 
 CAction::~CAction() {
+    m_retired = true;
     while (!m_tasks.empty()) {
         DeleteTask(m_tasks.size() - 1);
     }
-    if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
+    // The keeper may have gone first (it lets its actions know); an action
+    // no manager keeps reaches the one it lights through.
+    if (CActionManager* manager = m_kept ? m_keeper : (m_cue != nullptr ? GetManager() : nullptr)) {
         manager->Forget(this);
     }
     if (CActionManager* manager = m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr) {
@@ -247,23 +251,38 @@ void CAction::DeleteTask(size_t index) {
     m_tasks.erase(m_tasks.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void CAction::Remove(const CActionTask* task) {
-    const int index = IndexOf(task);
-    if (task == nullptr || index < 0) {
+void CAction::RetireTask(size_t index) {
+    if (!CRunScope::IsOpen()) {
+        DeleteTask(index);
         return;
     }
-    DeleteTask(static_cast<size_t>(index));
+    std::unique_ptr<CActionTask> task = std::move(m_tasks[index]);
+    m_tasks.erase(m_tasks.begin() + static_cast<std::ptrdiff_t>(index));
+    CRunScope::Retire(std::move(task));
+}
+
+bool CAction::IsRetired() const {
+    return m_retired || (m_actionlist != nullptr && m_actionlist->IsRetired());
+}
+
+void CAction::Remove(const CActionTask* task) {
+    const int index = IndexOf(task);
+    // An action on its way out keeps its tasks until it goes.
+    if (task == nullptr || index < 0 || IsRetired()) {
+        return;
+    }
+    RetireTask(static_cast<size_t>(index));
     m_modified = true;
     TasksChanged();
     Notify(ncList);
 }
 
 void CAction::Clear() {
-    if (m_tasks.empty()) {
+    if (m_tasks.empty() || IsRetired()) {
         return;
     }
     while (!m_tasks.empty()) {
-        DeleteTask(m_tasks.size() - 1);
+        RetireTask(m_tasks.size() - 1);
     }
     TasksChanged();
     Notify(ncList);
@@ -386,7 +405,14 @@ void CAction::Release(const CFixtureSub* sub) {
 
 void CAction::OnEvent(const CActionTrigger& event, const CArg& value, unsigned depth) {
     if (event.GetType() != attTimecodeTime) {
-        if (m_trigger.Match(event)) {
+        bool matched = false;
+        {
+            // A match may stamp the trigger, which a touch panel's thread
+            // matches too (QueEvent).
+            const auto lock = TouchPanelLock();
+            matched = m_trigger.Match(event);
+        }
+        if (matched) {
             Execute(value, depth);
         }
         return;
@@ -420,10 +446,12 @@ void CAction::LogExecution() const {
 }
 
 void CAction::Execute(const CArg& value, unsigned depth) {
-    // Actions that start each other in a ring stop here.
-    if (depth >= c_stack_overflow) {
+    // Actions that start each other in a ring stop here; one deleted by a
+    // task runs no more.
+    if (depth >= c_stack_overflow || IsRetired()) {
         return;
     }
+    const CRunScope scope;
     LogExecution();
     SetActivity(true);
     CActionManager* manager = GetManager();
@@ -431,11 +459,34 @@ void CAction::Execute(const CArg& value, unsigned depth) {
     if (manager != nullptr) {
         manager->SetDepth(depth + 1);
     }
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
-        m_tasks[i]->OnEvent(value, depth + 1);
+    // A task may add or remove tasks of this action, itself included: the
+    // walk goes on after the task that ran, or at its place when it went.
+    for (size_t i = 0; i < m_tasks.size();) {
+        CActionTask* task = m_tasks[i].get();
+        task->OnEvent(value, depth + 1);
+        if (IsRetired()) {
+            LogRetired(i);
+            break;
+        }
+        if (i >= m_tasks.size() || m_tasks[i].get() != task) {
+            const int moved = IndexOf(task);
+            i = moved >= 0 ? static_cast<size_t>(moved) + 1 : i;
+        } else {
+            ++i;
+        }
     }
     if (manager != nullptr) {
         manager->SetDepth(outer);
+    }
+}
+
+void CAction::LogRetired(size_t task) const {
+    if (task + 1 < m_tasks.size()) {
+        CApp::Log("Action",
+                  "Action \"" + GetLabel() + "\" stopped after its task " + std::to_string(task + 1) +
+                      ", which deleted the action or its list: " + std::to_string(m_tasks.size() - task - 1) +
+                      " later tasks did not run",
+                  2);
     }
 }
 
@@ -467,6 +518,11 @@ void CAction::DecrementActivity(float delta) {
 
 std::unique_lock<std::mutex> CAction::LockLists() const {
     return m_actionlist != nullptr ? m_actionlist->LockLists() : std::unique_lock<std::mutex>();
+}
+
+std::unique_lock<std::mutex> CAction::TouchPanelLock() const {
+    return m_actionlist != nullptr && m_actionlist->GetSource() == asPennant ? m_actionlist->LockLists()
+                                                                             : std::unique_lock<std::mutex>();
 }
 
 void CAction::SetLabel(const std::string& label) {
@@ -615,6 +671,7 @@ unsigned CAction::GetCountQueued() const {
 }
 
 void CAction::OnClock(float delta) {
+    const CRunScope scope;
     if (m_has_queued.load()) {
         {
             std::lock_guard<std::mutex> lock(m_queue_lock);
@@ -626,7 +683,7 @@ void CAction::OnClock(float delta) {
         }
         m_running.clear();
     }
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
+    for (size_t i = 0; i < m_tasks.size() && !IsRetired(); ++i) {
         m_tasks[i]->OnClock(delta);
     }
     DecrementActivity(delta);
@@ -652,6 +709,7 @@ void CAction::Receive(const CCmdItem& item) {
 }
 
 void CAction::ExecuteFromGui(const CArg& value) {
+    const CRunScope scope;
     CActionTrigger working(m_trigger);
     working.SetFlank(afChange);
     OnEvent(CActionTrigger(working), value, 0);

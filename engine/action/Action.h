@@ -137,10 +137,15 @@ public:
     CActionTask* Add(TActionTaskType type, int position = -1, bool quiet = false);
     // Takes a task made elsewhere (tests); as Add otherwise.
     CActionTask* Add(std::unique_ptr<CActionTask> task, int position = -1, bool quiet = false);
-    // A task not of this action changes nothing.
+    // A task not of this action changes nothing, nor does an action retired
+    // (it keeps its tasks until it goes). The task is deleted once the tasks
+    // running now are done (CRunScope).
     void Remove(const CActionTask* task);
-    // Last to first; nothing on an empty list.
+    // Last to first, as Remove; nothing on an empty list.
     void Clear();
+    // Let go by its list, or its list by the list's owner, or being deleted:
+    // it runs no further.
+    bool IsRetired() const;
     // -1 towards the front, +1 towards the end; anything else, or a step
     // past either end, changes nothing.
     void Move(const CActionTask* task, int direction);
@@ -171,12 +176,21 @@ public:
     void Load(TiXmlNode* node, unsigned version) final;
     // The cue's view of a cue's action is the action itself.
     CAction* AsAction() final { return this; }
+    // The manager that made a cue's action keeps it until it goes, and is
+    // told so; null when the manager goes first.
+    void SetKeeper(CActionManager* keeper) {
+        m_keeper = keeper;
+        m_kept = true;
+    }
 
 private:
     // Keeps m_list_position.
     friend class CActionlist;
 
     std::unique_lock<std::mutex> LockLists() const;
+    // The list lock for an action of a touch-panel list, whose trigger the
+    // panel's thread matches too; else an empty lock.
+    std::unique_lock<std::mutex> TouchPanelLock() const;
     void SetDefaultTrigger(TActionSource source);
     void Process(const CCmdItem& item);
     // Offers the working trigger as an event, as OnEvent does.
@@ -186,6 +200,11 @@ private:
     void TasksChanged();
     // Deleted while still listed, so that it reports its own position.
     void DeleteTask(size_t index);
+    // As DeleteTask while no task runs; else taken out, and deleted once the
+    // tasks running now are done.
+    void RetireTask(size_t index);
+    // Logs the tasks after `task` that its deletion left unrun.
+    void LogRetired(size_t task) const;
     // Tasks of actions outside the show leave the task selection alone.
     CSelectionActionTask* TaskSelection() const;
 
@@ -205,6 +224,10 @@ private:
     bool m_image_present = c_default_image_present;
     // Set while a timecode event has reached the trigger.
     bool m_passed = false;
+    // Set by its list as it lets it go, and as it is deleted.
+    bool m_retired = false;
+    CActionManager* m_keeper = nullptr;
+    bool m_kept = false;
     // Guards the kept values only; the engine thread swaps them out and
     // runs them without it, so a task may touch the lists meanwhile.
     mutable std::mutex m_queue_lock;

@@ -3,6 +3,7 @@
 #include "engine/action/ActionContext.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/OscRemote.h"
+#include "engine/action/RunScope.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/common/ActionTrigger.h"
 #include "engine/common/EngineRoot.h"
@@ -31,11 +32,18 @@ CActionManager::CActionManager()
 
 CActionManager::~CActionManager() {
     Clear();
+    // The cues may outlive the manager.
+    for (CAction* action : m_cue_actions) {
+        action->SetKeeper(nullptr);
+    }
     Notify(ncRelease);
 }
 
 std::unique_ptr<CCueAction> CActionManager::MakeAction(CCue* cue) {
-    return std::make_unique<CAction>(cue, m_context);
+    auto action = std::make_unique<CAction>(cue, m_context);
+    action->SetKeeper(this);
+    m_cue_actions.push_back(action.get());
+    return action;
 }
 
 void CActionManager::Receive(const CCmdItem& item) {
@@ -116,6 +124,7 @@ void CActionManager::ClearManagers() {
 }
 
 void CActionManager::OnClock(float delta) {
+    const CRunScope scope;
     for (size_t i = 0; i < m_actionlists.size(); ++i) {
         m_actionlists[i]->OnClock(delta);
     }
@@ -133,6 +142,7 @@ void CActionManager::ClockLit(CAction* action) {
 
 void CActionManager::Forget(const CAction* action) {
     std::erase(m_lit, action);
+    std::erase(m_cue_actions, action);
 }
 
 void CActionManager::Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth) {
@@ -170,13 +180,16 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
         return;
     }
     Record(source, trigger, value, depth);
+    const CRunScope scope;
     ++m_nesting;
-    // A task may add or remove lists.
-    for (size_t i = 0; i < m_actionlists.size(); ++i) {
+    // A task may add or remove lists: the walk goes on after the list that
+    // ran, wherever it is now, or at its place when it went.
+    for (size_t i = 0; i < m_actionlists.size();) {
         CActionlist* list = m_actionlists[i].get();
         if (list->GetSource() == source) {
             list->OnEvent(trigger, value, depth);
         }
+        i = list->IsRetired() ? i : static_cast<size_t>(IndexOf(list) + 1);
     }
     if (m_midi != nullptr) {
         m_midi->OnEvent(source, trigger, value);
@@ -227,9 +240,18 @@ void CActionManager::AddAndParse(TiXmlNode* node) {
         return;
     }
     const char* source = element->Attribute("source");
-    CActionlist* list = Add(source != nullptr ? CBaseActionlist::StringToSource(source) : asUnknown, -1, true);
-    if (list != nullptr) {
-        list->Load(element, 0);
+    const TActionSource read = source != nullptr ? CBaseActionlist::StringToSource(source) : asUnknown;
+    CActionlist* list = Add(read, -1, true);
+    if (list == nullptr) {
+        return;
+    }
+    list->Load(element, 0);
+    // Kept, so that nothing of the file is lost, but no input reaches it.
+    if (read == asUnknown && source != nullptr && !tvar::EqualsIC(source, CBaseActionlist::SourceToString(asUnknown))) {
+        CApp::Log("ActionManager",
+                  "Actionlist \"" + list->GetLabel() + "\" names no known source (\"" + source +
+                      "\"): kept as Unknown, it takes no events",
+                  1);
     }
 }
 
@@ -278,6 +300,7 @@ void CActionManager::Clear() {
             last = std::move(m_actionlists.back());
             m_actionlists.pop_back();
         }
+        CActionlist::Retire(std::move(last));
     }
     m_clearing = false;
     m_modified = true;
@@ -343,7 +366,9 @@ CActionlist* CActionManager::Add(TActionSource source, int position, bool quiet)
         const auto lock = LockLists();
         const auto at = static_cast<unsigned>(position) < m_actionlists.size() ? m_actionlists.begin() + position
                                                                                : m_actionlists.end();
-        Renumber(static_cast<size_t>(m_actionlists.insert(at, std::move(made)) - m_actionlists.begin()));
+        // The insert first: it may move the lists, and with them begin().
+        const auto inserted = m_actionlists.insert(at, std::move(made));
+        Renumber(static_cast<size_t>(inserted - m_actionlists.begin()));
     }
     RefreshReferences();
     m_modified = true;
@@ -368,7 +393,7 @@ void CActionManager::Remove(const CActionlist* actionlist) {
         m_actionlists.erase(m_actionlists.begin() + index);
         Renumber(static_cast<size_t>(index));
     }
-    gone.reset();
+    CActionlist::Retire(std::move(gone));
     m_modified = true;
     ReportCount();
 }
@@ -416,20 +441,25 @@ std::string CActionManager::AssureUniqueLabel(const std::string& label, const CA
 }
 
 void CActionManager::Dereference(const CActionlist* actionlist) {
-    if (m_clearing) {
-        return;
+    if (!m_clearing) {
+        for (const auto& list : m_actionlists) {
+            list->Dereference(actionlist);
+        }
     }
-    for (const auto& list : m_actionlists) {
-        list->Dereference(actionlist);
+    // The cues stay when every list goes.
+    for (CAction* action : m_cue_actions) {
+        action->Dereference(actionlist);
     }
 }
 
 void CActionManager::Dereference(const CAction* action) {
-    if (m_clearing) {
-        return;
+    if (!m_clearing) {
+        for (const auto& list : m_actionlists) {
+            list->Dereference(action);
+        }
     }
-    for (const auto& list : m_actionlists) {
-        list->Dereference(action);
+    for (CAction* each : m_cue_actions) {
+        each->Dereference(action);
     }
 }
 

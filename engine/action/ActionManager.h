@@ -80,7 +80,8 @@ public:
     // and the counts takes an event: a source must offer every event once
     // anything reacts to them (TakesEvents).
     void SkipEvents(TActionSource source, size_t count) override;
-    // The action of a new cue, bound to this engine.
+    // The action of a new cue, bound to this engine; kept until Forget, so
+    // that its tasks let go of the lists and actions deleted meanwhile.
     std::unique_ptr<CCueAction> MakeAction(CCue* cue) override;
 
     // One event as it was offered.
@@ -112,7 +113,8 @@ public:
     void SetDepth(unsigned depth) { m_depth = depth; }
 
     // A cue's action that lit is clocked here until its pulse ends: no
-    // list clocks it. Forget before the action goes.
+    // list clocks it. Forget before the action goes (the cue's action does
+    // as it is deleted).
     void ClockLit(CAction* action);
     void Forget(const CAction* action);
 
@@ -170,8 +172,8 @@ public:
     // enter and leave here, so that a refresh visits only them.
     void KeepReferences(CActionTask* task);
     void ForgetReferences(const CActionTask* task);
-    // Every list's actions drop their pointers to what is about to go;
-    // nothing while Clear deletes every list.
+    // Every list's actions and every cue's action drop their pointers to
+    // what is about to go; while Clear deletes every list, only the cues'.
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);
     // Every list's actions bind their targets again after a patch change.
@@ -243,6 +245,8 @@ private:
     bool m_loading = false;
     bool m_clearing = false;
     std::vector<CAction*> m_lit;
+    // The actions MakeAction made for the cues, until they go.
+    std::vector<CAction*> m_cue_actions;
     mutable std::mutex m_lists_lock;
     CMidiMapActionlists m_midi_maps;
     CTouchPanelActionlists m_touch_lists{*this};

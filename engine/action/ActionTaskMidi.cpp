@@ -1,5 +1,6 @@
 #include "engine/action/ActionTaskMidi.h"
 
+#include "app/App.h"
 #include "base/Colour16.h"
 #include "engine/dashboard/BaseDashboardPlayback.h"
 #include "engine/input/MidiManager.h"
@@ -66,6 +67,17 @@ CActionTaskMidi::CActionTaskMidi(CAction* action, const SActionContext* context,
 
 void CActionTaskMidi::OnEvent(const CArg& value, unsigned /*depth*/) {
     if (m_midi == nullptr) {
+        return;
+    }
+    // Read as a number, another type would be slot 0.
+    if (m_identifier.GetType() != arUnsigned) {
+        if (!m_refusal_logged) {
+            CApp::Log("ActionTaskMidi",
+                      "A MIDI task's identifier " + CArg::TypeToString(m_identifier.GetType()) + " \"" +
+                          m_identifier.GetLabel() + "\" names no MIDI slot: nothing is sent",
+                      1);
+            m_refusal_logged = true;
+        }
         return;
     }
     if (const std::optional<CMidiMessage> message = Message(value)) {

@@ -21,7 +21,9 @@ public:
     // sends nothing.
     CActionTaskMidi(CAction* action, const SActionContext* context, TCmdRecepient recipient, CMidiManager* midi);
 
-    // The message of Message, when there is one, to the identifier's slot.
+    // The message of Message, when there is one, to the identifier's slot;
+    // an identifier of another type than a number names no slot, and the
+    // task sends nothing (logged once).
     void OnEvent(const CArg& value, unsigned depth) override;
     // "Set": a MIDI address and a data value (0 to 126); "Control": the MIDI
     // address; the continuous functions and Reset keep theirs; every other
@@ -55,4 +57,5 @@ private:
     static unsigned char OhmRgbValue(const CArg& value);
 
     CMidiManager* m_midi;
+    bool m_refusal_logged = false;
 };

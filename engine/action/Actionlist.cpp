@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/RunScope.h"
 #include "engine/action/SelectionAction.h"
 #include "engine/action/SelectionActionlist.h"
 #include "engine/network/TouchManager.h"
@@ -43,6 +44,8 @@ CActionlist::~CActionlist() {
         m_manager->SetUsedAsIdentifer(m_identifier, false);
         m_manager->Dereference(this);
     }
+    // Now, whatever runs: the actions reach their list as they go.
+    m_retired = true;
     DeleteActions();
 }
 
@@ -55,6 +58,17 @@ void CActionlist::DeleteActions() {
             last = std::move(m_actions.back());
             m_actions.pop_back();
         }
+        last->m_retired = true;
+        if (!m_retired) {
+            CRunScope::Retire(std::move(last));
+        }
+    }
+}
+
+void CActionlist::Retire(std::unique_ptr<CActionlist> list) {
+    if (list != nullptr) {
+        list->m_retired = true;
+        CRunScope::Retire(std::move(list));
     }
 }
 
@@ -115,14 +129,21 @@ void CActionlist::OnEvent(const CActionTrigger& trigger, const CArg& value, unsi
     if (trigger.GetIdentifier() != m_identifier) {
         return;
     }
+    const CRunScope scope;
     if (GetEnabled()) {
-        // A task may add or remove actions of this list. Actions only read
-        // the event, so it needs no copy per action.
-        for (size_t i = 0; i < m_actions.size(); ++i) {
-            m_actions[i]->OnEvent(trigger, value, depth);
+        // A task may add or remove actions of this list, or delete it: the
+        // walk goes on after the action that ran, wherever it is now, or at
+        // its place when it went. Actions only read the event, so it needs
+        // no copy per action.
+        for (size_t i = 0; i < m_actions.size() && !m_retired;) {
+            CAction& action = *m_actions[i];
+            action.OnEvent(trigger, value, depth);
+            i = action.m_retired ? i : static_cast<size_t>(PositionOf(action) + 1);
         }
     }
-    Learn(trigger);
+    if (!m_retired) {
+        Learn(trigger);
+    }
 }
 
 void CActionlist::Learn(const CActionTrigger& trigger) {
@@ -144,13 +165,14 @@ void CActionlist::OnClock(float delta) {
     const bool lit = m_activity || m_activity_countdown > 0.0f;
     const bool every = lit || m_was_lit || GetSource() == asPennant;
     m_was_lit = lit;
+    const CRunScope scope;
     if (every) {
-        for (size_t i = 0; i < m_actions.size(); ++i) {
+        for (size_t i = 0; i < m_actions.size() && !m_retired; ++i) {
             m_actions[i]->OnClock(delta);
         }
     } else {
         // A task may remove actions, which rebuilds the clocked ones.
-        for (size_t i = 0; i < m_clocked.size(); ++i) {
+        for (size_t i = 0; i < m_clocked.size() && !m_retired; ++i) {
             m_clocked[i]->OnClock(delta);
         }
     }
@@ -232,7 +254,9 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
         const auto lock = LockLists();
         const auto at =
             static_cast<unsigned>(position) < m_actions.size() ? m_actions.begin() + position : m_actions.end();
-        Renumber(static_cast<size_t>(m_actions.insert(at, std::move(made)) - m_actions.begin()));
+        // The insert first: it may move the actions, and with them begin().
+        const auto inserted = m_actions.insert(at, std::move(made));
+        Renumber(static_cast<size_t>(inserted - m_actions.begin()));
     }
     if (!quiet) {
         ActionsChanged();
@@ -296,7 +320,8 @@ void CActionlist::Sort() {
 
 void CActionlist::Remove(const CAction* action) {
     const int index = IndexOf(action);
-    if (action == nullptr || index < 0) {
+    // A list on its way out keeps its actions until it goes.
+    if (action == nullptr || index < 0 || m_retired) {
         return;
     }
     std::unique_ptr<CAction> gone;
@@ -307,7 +332,8 @@ void CActionlist::Remove(const CAction* action) {
         Renumber(static_cast<size_t>(index));
     }
     std::erase(m_clocked, action);
-    gone.reset();
+    gone->m_retired = true;
+    CRunScope::Retire(std::move(gone));
     ActionsChanged();
 }
 
@@ -332,6 +358,9 @@ void CActionlist::Move(const CAction* action, int direction) {
 }
 
 void CActionlist::Clear() {
+    if (m_retired) {
+        return;
+    }
     DeleteActions();
     ActionsChanged();
 }

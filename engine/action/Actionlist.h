@@ -75,12 +75,20 @@ public:
     // `count` new actions at the end, labelled, sorted, reported and
     // selected as that many Adds would leave them, in one pass over the list.
     std::vector<CAction*> Append(unsigned count, TActionTouchScreenType type = tstUnknown, bool quiet = false);
-    // Null or an action of another list changes nothing.
+    // Null or an action of another list changes nothing, nor does a list
+    // retired (it keeps its actions until it goes). The action is deleted
+    // once the tasks running now are done (CRunScope).
     void Remove(const CAction* action);
     // -1 or +1; nothing at the ends or for other directions.
     void Move(const CAction* action, int direction);
-    // Reports 3 also when empty.
+    // Reports 3 also when empty; as Remove for each action.
     void Clear();
+
+    // Takes a list its owner let go out of the show: deleted once the
+    // tasks running now are done, its actions running no further.
+    static void Retire(std::unique_ptr<CActionlist> list);
+    // Let go by its owner, or being deleted.
+    bool IsRetired() const { return m_retired; }
 
     // Each reports only a change and takes the manager's list lock where a
     // touch panel reads.
@@ -184,6 +192,7 @@ private:
     // While Load reads: the timecode sort and the reference refresh wait for
     // its end.
     bool m_loading = false;
+    bool m_retired = false;
 };
 
 // Timecode order: the first action's trigger value is less than the second's.

@@ -1,8 +1,10 @@
 #include "engine/action/MidiMapActionlists.h"
 
+#include "app/App.h"
 #include "base/MidiAddress.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionlistMidi.h"
+#include "engine/action/RunScope.h"
 
 #include <tinyxml.h>
 
@@ -66,12 +68,15 @@ CActionlist* CMidiMapActionlists::Add(unsigned slot, TiXmlNode* element) {
     if (list_element == nullptr) {
         return nullptr;
     }
-    // The source table has unnamed places, which an empty name would find.
     const char* source_text = list_element->Attribute("source");
-    const TActionSource source =
-        source_text != nullptr && *source_text != '\0' ? CBaseActionlist::StringToSource(source_text) : asUnknown;
+    const TActionSource source = source_text != nullptr ? CBaseActionlist::StringToSource(source_text) : asUnknown;
     CActionlist* list = Add(slot, source);
     if (list == nullptr) {
+        const char* label = list_element->Attribute("label");
+        CApp::Log("MidiMap",
+                  std::string("Map list \"") + (label != nullptr ? label : "") + "\" names no known source (\"" +
+                      (source_text != nullptr ? source_text : "") + "\"): skipped",
+                  1);
         return nullptr;
     }
     list->Load(element, slot);
@@ -82,9 +87,16 @@ CActionlist* CMidiMapActionlists::Add(unsigned slot, TiXmlNode* element) {
 }
 
 void CMidiMapActionlists::Clear(unsigned slot) {
-    if (slot < m_slots.size()) {
-        m_slots[slot].lists.clear();
-        m_slots[slot].sources = 0;
+    if (slot >= m_slots.size()) {
+        return;
+    }
+    // A task of one of them may be choosing the slot's map.
+    std::vector<std::unique_ptr<CActionlist>> lists;
+    lists.swap(m_slots[slot].lists);
+    m_slots[slot].sources = 0;
+    while (!lists.empty()) {
+        CActionlist::Retire(std::move(lists.back()));
+        lists.pop_back();
     }
 }
 
@@ -97,6 +109,7 @@ CActionlist* CMidiMapActionlists::GetItem(unsigned slot, unsigned n) const {
 }
 
 void CMidiMapActionlists::OnClock(unsigned slot, float delta) {
+    const CRunScope scope;
     for (size_t n = 0; n < GetCount(slot); ++n) {
         m_slots[slot].lists[n]->OnClock(delta);
     }
@@ -104,6 +117,7 @@ void CMidiMapActionlists::OnClock(unsigned slot, float delta) {
 
 void CMidiMapActionlists::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
     // A task may choose another map for a slot, or add a slot: walk by index.
+    const CRunScope scope;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!TakesEvents(m_slots[slot], source)) {
             continue;

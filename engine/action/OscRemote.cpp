@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/RunScope.h"
 #include "engine/common/ActionTrigger.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/dashboard/BaseDashboardProgrammer.h"
@@ -95,6 +96,7 @@ void COscRemote::ClearManagers() {
 // CActionlist::OnClock), so it stays awake for the second unlit clock.
 void COscRemote::OnClock(float delta) {
     constexpr unsigned c_quiet_clocks = 2;
+    const CRunScope scope;
     for (SAwake& awake : m_awake) {
         CActionlist& list = *m_lists[awake.list];
         list.OnClock(delta);
@@ -118,6 +120,7 @@ void COscRemote::OnEvent(TActionSource source, CActionTrigger& trigger, const CA
         return;
     }
     // By position: a list stays in place while its actions run.
+    const CRunScope scope;
     for (size_t i = 0; i < m_lists.size(); ++i) {
         if (m_lists[i]->GetSource() == source) {
             m_lists[i]->OnEvent(trigger, value, 0);

@@ -125,6 +125,10 @@ std::string ActionSourceToString(TActionSource source) {
 }
 
 TActionSource StringToActionSource(const std::string& text) {
+    // The unnamed places of the table name no source.
+    if (text.empty()) {
+        return asUnknown;
+    }
     if (tvar::EqualsIC(text, "Touch Screen")) {
         return asPennant;
     }

@@ -44,6 +44,11 @@ public:
     virtual void BeepNegative() = 0;
     // Asks the application around the engine to quit.
     virtual void ExitApplication() = 0;
+    // Any thread: an input handed the engine thread work (a receiver's
+    // thread queued a message). Ends a rest of the engine, so that the work
+    // is done in the next cycle instead of after the cycles it would sleep
+    // through; without a thread of its own nothing happens.
+    virtual void WakeForInput() {}
     // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
     // 118 palettes; any other value switches all three off.
     virtual void SetUniversalGrid(TCmdRecepient grid) = 0;

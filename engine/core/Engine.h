@@ -170,6 +170,8 @@ public:
 
     // Through CEngineHost.
     void ExitApplication() override;
+    // Receivers' threads.
+    void WakeForInput() override;
 
     // The engine thread's entry and body: start-up, the cycles until the
     // stop flag is set, and the shutdown.
@@ -305,6 +307,10 @@ protected:
     void OnNotifyGroup(const CGroup* group, unsigned code);
     void OnNotifyCueListManager(unsigned code);
     void OnNotifyCueList(CCuelist* cuelist, unsigned code);
+
+    // Engine thread: a rest of at most `miliseconds`, as the thread's
+    // schedule takes it; true when work handed over ended it before.
+    bool Rest(uint32_t miliseconds) { return m_rest.Sleep(miliseconds); }
 
 private:
     // Macros are kept by value as reusable slots: a drained slot is reset,

@@ -73,6 +73,10 @@ int CEngine::ThreadHandler(void* data) {
     return 0;
 }
 
+void CEngine::WakeForInput() {
+    m_rest.Wake();
+}
+
 void CEngine::StopThread() {
     m_stop = true;
     m_rest.Wake();
@@ -86,7 +90,7 @@ void CEngine::StopThread() {
 void CEngine::Execute() {
     // Destroyed last: it logs the average rate once the shutdown is done.
     CSchedular schedular(static_cast<float>(g_hertz_engine));
-    schedular.SetRest([this](uint32_t miliseconds) { m_rest.Sleep(miliseconds); });
+    schedular.SetRest([this](uint32_t miliseconds) { Rest(miliseconds); });
     StartUp();
     float save_timer = 0.0f;
     while (!m_stop) {

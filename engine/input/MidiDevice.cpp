@@ -86,10 +86,20 @@ void CMidiDevice::Receive(const CCmdItem& item) {
         return;
     }
     for (const SSetRow& row : c_set_rows) {
-        if (row.command == item.GetCommand()) {
-            (this->*row.set)(item.GetArgument1().GetString());
+        if (row.command != item.GetCommand()) {
+            continue;
+        }
+        // Another kind of value may carry a text of its own (a label), which
+        // is no port name.
+        if (item.GetArgument1().GetType() != arString) {
+            CApp::Log("MidiDevice",
+                      "Slot " + std::to_string(m_slot + 1) + ": a name must be text, not " +
+                          CArg::TypeToString(item.GetArgument1().GetType()) + "; refused",
+                      c_log_midi_error);
             return;
         }
+        (this->*row.set)(item.GetArgument1().GetString());
+        return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/common/EngineRoot.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -12,28 +14,38 @@
 // other without it, so a slow event never holds back the receiver. Slots live
 // in fixed blocks that a drained side keeps: a steady flow allocates nothing
 // once the blocks exist. Any sender may flood a port, so beyond the limit
-// items are dropped and counted.
+// items are dropped and counted. The first item after a drain wakes the
+// engine, which may be resting.
 template <class T> class CIncomingQueue {
 public:
     static constexpr size_t c_block_slots = 256;
 
-    explicit CIncomingQueue(size_t limit) : m_limit(limit) {}
+    // The root is woken; null wakes nobody.
+    explicit CIncomingQueue(size_t limit, CEngineRoot* wake = nullptr) : m_limit(limit), m_wake(wake) {}
     CIncomingQueue(const CIncomingQueue&) = delete;
     CIncomingQueue& operator=(const CIncomingQueue&) = delete;
 
     // Server thread. False when the queue is full and the item was dropped.
     bool Push(const T& item) {
-        std::lock_guard<std::mutex> lock(m_lock);
-        SSide& side = m_sides[m_filling];
-        if (side.used >= m_limit) {
-            ++m_dropped;
-            return false;
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            SSide& side = m_sides[m_filling];
+            if (side.used >= m_limit) {
+                ++m_dropped;
+                return false;
+            }
+            if (side.used == side.blocks.size() * c_block_slots) {
+                side.blocks.push_back(std::make_unique<T[]>(c_block_slots));
+            }
+            side.Slot(side.used++) = item;
+            first = !m_has_items.exchange(true);
         }
-        if (side.used == side.blocks.size() * c_block_slots) {
-            side.blocks.push_back(std::make_unique<T[]>(c_block_slots));
+        // Later items find the engine awake for the first, or its drain
+        // still to come.
+        if (first && m_wake != nullptr) {
+            m_wake->WakeForInput();
         }
-        side.Slot(side.used++) = item;
-        m_has_items = true;
         return true;
     }
 
@@ -95,6 +107,7 @@ private:
     };
 
     const size_t m_limit;
+    CEngineRoot* const m_wake;
     // Guards the side being filled and the selector.
     std::mutex m_lock;
     SSide m_sides[2];

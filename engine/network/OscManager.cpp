@@ -135,7 +135,7 @@ TActionFlank OscFlankOf(const CArg& value) {
 } // namespace
 
 COscManager::COscManager(const SNetworkContext& context)
-    : CEnginePart(context.root, TCmdRecepient::OscManager), m_context(&context),
+    : CEnginePart(context.root, TCmdRecepient::OscManager), m_context(&context), m_incoming(c_max_queued, context.root),
       m_send_packet(SDLNet_AllocPacket(c_max_packet_size)) {}
 
 COscManager::~COscManager() {

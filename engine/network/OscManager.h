@@ -104,7 +104,8 @@ private:
     const SNetworkContext* m_context;
     CEventSink* m_actions = nullptr;
     COptions* m_options = nullptr;
-    CIncomingQueue<COscItem> m_incoming{c_max_queued};
+    // Wakes the root.
+    CIncomingQueue<COscItem> m_incoming;
     // The datagram being sent; engine thread only, made once so that a
     // send allocates nothing.
     UDPpacket* m_send_packet = nullptr;

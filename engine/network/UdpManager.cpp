@@ -67,7 +67,8 @@ std::string UdpTextSender(const CIpAddress& address) {
 } // namespace
 
 CUdpManager::CUdpManager(const SNetworkContext& context)
-    : CEnginePart(context.root, TCmdRecepient::UdpManager), m_context(&context) {}
+    : CEnginePart(context.root, TCmdRecepient::UdpManager), m_context(&context),
+      m_incoming(c_max_queued, context.root) {}
 
 CUdpManager::~CUdpManager() {
     // No hook may run on a partly destroyed object.

@@ -74,5 +74,6 @@ private:
     const SNetworkContext* m_context;
     CEventSink* m_actions = nullptr;
     COptions* m_options = nullptr;
-    CIncomingQueue<CUdpMessage> m_incoming{c_max_queued};
+    // Wakes the root.
+    CIncomingQueue<CUdpMessage> m_incoming;
 };

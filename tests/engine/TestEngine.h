@@ -14,4 +14,5 @@ public:
     using CEngine::OnNotifyFixtureSub;
     using CEngine::OnNotifyGroup;
     using CEngine::OnNotifyGroupManager;
+    using CEngine::Rest;
 };

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Logger.h"
+#include "base/DateAndTime.h"
 #include "engine/action/ActionTestSupport.h"
 #include "engine/core/FakeTime.h"
 
@@ -507,6 +508,36 @@ TEST_F(Actions, TheTouchPanelQueueRunsEveryValueInOrderOnTheEngineThread) {
     }
     EXPECT_EQ(late_runs, 0u);
     EXPECT_EQ(task->m_clocks, cycles);
+}
+
+// A date trigger's match moves its stamp; a touch panel's thread matches
+// under the list lock, and so must the engine thread (ThreadSanitizer).
+TEST_F(Actions, ATouchPanelDateTriggerIsStampedUnderTheListLockOnBothThreads) {
+    CAction* panel = AddAction(asPennant);
+    CDateAndTime moment;
+    moment.SetDate(CDate(2024, 3, 15));
+    CActionTrigger trigger(attUnsigned, afChange);
+    trigger.SetValue(CArg(moment));
+    panel->SetTrigger(trigger);
+    CActionlist* list = panel->GetActionlist();
+    constexpr unsigned c_events = 500;
+    std::thread panel_thread([&] {
+        for (unsigned n = 0; n < c_events; ++n) {
+            CDateAndTime at = moment;
+            at.SetTime(CTime(9, 0, n % 60));
+            const auto lock = m_manager.LockLists();
+            panel->QueEvent(trigger, CArg(at));
+        }
+    });
+    for (unsigned n = 0; n < c_events; ++n) {
+        CDateAndTime at = moment;
+        at.SetTime(CTime(10, 0, n % 60));
+        CActionTrigger event(attUnsigned, afChange);
+        event.SetValue(CArg(at));
+        list->OnEvent(event, CArg(at), 0);
+    }
+    panel_thread.join();
+    EXPECT_GT(panel->GetCountQueued(), 0u);
 }
 
 // The XML form of an action saved and read into a fresh one of the same list.

@@ -270,4 +270,20 @@ TEST_F(MidiTask, TheIdentifierPicksTheSlotThatSends) {
     EXPECT_TRUE(Written().empty());
 }
 
+// An identifier that is no number names no slot: not slot 0, which its
+// number would read as.
+TEST_F(MidiTask, AnIdentifierOfAnotherTypeIsRefusedNotReadAsSlotZero) {
+    const std::vector<CArg> identifiers = {CArg(std::string("0")), CArg(CIpAddress("127.0.0.9")), CArg(0.0f),
+                                           CArg(arUnknown)};
+    for (const CArg& identifier : identifiers) {
+        SCOPED_TRACE(CArg::TypeToString(identifier.GetType()));
+        CActionTask* task = Task(atfuControl);
+        task->SetIdentifier(identifier);
+        task->OnEvent(CArg(1.0f), 0);
+        task->OnEvent(CArg(1.0f), 0);
+        EXPECT_TRUE(Written().empty());
+    }
+    EXPECT_EQ(Midi().GetCountMonitorOut(), 0u);
+}
+
 } // namespace action_task_midi_test

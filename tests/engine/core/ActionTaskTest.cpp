@@ -749,4 +749,54 @@ TEST(ActionTaskDevices, AnAddressIdentifierMarksItsDevice) {
     engine.DrainToGui([](const CCmdMacro&) {});
 }
 
+// A cue's action naming a list and one of its actions lets them go as
+// they are deleted, as the lists' own actions do; the cue then runs them no
+// more.
+TEST_F(EngineTasks, ACuesActionLetsGoOfTheListsAndActionsDeleted) {
+    struct SCase {
+        const char* name;
+        std::function<void(CActionManager&, CActionlist*, CAction*)> remove;
+        bool list_gone;
+    };
+    const std::vector<SCase> cases = {
+        {"the action", [](CActionManager&, CActionlist* list, CAction* action) { list->Remove(action); }, false},
+        {"the list's actions", [](CActionManager&, CActionlist* list, CAction*) { list->Clear(); }, false},
+        {"the list", [](CActionManager& manager, CActionlist* list, CAction*) { manager.Remove(list); }, true},
+        {"every list", [](CActionManager& manager, CActionlist*, CAction*) { manager.Clear(); }, true},
+    };
+    CCuelist* cuelist = m_engine->GetCueManager()->Add("Cues", -1, true);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CActionManager& manager = *m_engine->GetActionManager();
+        CActionlist* list = manager.Add(asUdp);
+        list->SetLabel("Doors");
+        CAction* target = list->Add();
+        target->SetLabel("Open");
+        unsigned runs = 0;
+        AddTestTask(target)->m_on_event = [&runs](const CArg&, unsigned) { ++runs; };
+        CAction* cued = cuelist->Append()->GetAction();
+        CActionTask* run = cued->Add(attAction);
+        CArg action_reference(arAction);
+        action_reference.LoadFromString("Doors - Open");
+        run->SetParameter1(action_reference);
+        CActionTask* toggle = cued->Add(attActionlist);
+        toggle->SetFunction(atfuToggle);
+        CArg list_reference(arActionlist);
+        list_reference.LoadFromString("Doors");
+        toggle->SetParameter1(list_reference);
+        ASSERT_EQ(run->GetParameter1().GetAction(), target);
+        ASSERT_EQ(toggle->GetParameter1().GetActionlist(), list);
+        cued->Execute(CArg(true), 0);
+        EXPECT_EQ(runs, 1u);
+
+        c.remove(manager, list, target);
+        EXPECT_EQ(run->GetParameter1().GetAction(), nullptr);
+        EXPECT_EQ(run->GetParameter1().GetString(), "Doors - Open");
+        EXPECT_EQ(toggle->GetParameter1().GetActionlist(), c.list_gone ? nullptr : list);
+        cued->Execute(CArg(true), 0);
+        EXPECT_EQ(runs, 1u);
+        manager.Clear();
+    }
+}
+
 } // namespace action_task_test

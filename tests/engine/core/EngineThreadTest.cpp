@@ -1,17 +1,22 @@
 #include "engine/core/Engine.h"
 
+#include "FakeMidiBackend.h"
 #include "FakeTime.h"
 #include "app/AppTestSupport.h"
 #include "app/LanguageManager.h"
 #include "app/Logger.h"
 #include "app/OscItem.h"
+#include "base/MidiAddress.h"
 #include "base/Timecode.h"
 #include "base/UdpMessage.h"
 #include "base/WeekdayAndTime.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTestSupport.h"
+#include "engine/action/OscRemote.h"
 #include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
+#include "engine/core/OscTestSupport.h"
 #include "engine/cue/CueManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardFixture.h"
@@ -780,6 +785,102 @@ TEST_F(EngineThread, AnEngineHoldingAShowSleepsEveryCycle) {
     CTestEngine engine;
     ASSERT_NE(engine.GetCueManager()->AddAndStore("Cuelist"), nullptr);
     EXPECT_EQ(RunBeat(engine, *m_time, true).sleeps, 160u);
+}
+
+// With no show an idle engine rests through cycles. An input that the
+// remote's or a MIDI map's lists act on, handed over by a receiver's thread
+// while it rests, or polled, acts in the next cycle: at most one period after
+// it came.
+TEST_F(EngineThread, InputTheBuiltInListsTakeActsWithinOneCycleOfAnIdleEngine) {
+    struct SInput {
+        const char* what;
+        // The action that takes the input.
+        std::function<CAction*(CTestEngine&)> listen;
+        std::function<void(CTestEngine&)> send;
+    };
+    CMidiAddress note;
+    note.SetMessageType(mtNoteOn);
+    note.SetChannel(0);
+    note.SetIndex(60);
+    const auto remote_address = [](CTestEngine& e) -> std::string {
+        return e.GetOscRemote()->GetItem(0)->GetItem(0u)->GetTrigger().GetValue();
+    };
+    const std::vector<SInput> inputs = {
+        {"an OSC datagram for the remote", [](CTestEngine& e) { return e.GetOscRemote()->GetItem(0)->GetItem(0u); },
+         [&remote_address](CTestEngine& e) {
+             const std::string datagram = OscMessage(remote_address(e), "f", OscFloat(1.0f));
+             e.GetOscManager()->HandleIncommingOsc(reinterpret_cast<const unsigned char*>(datagram.data()),
+                                                   static_cast<unsigned>(datagram.size()), CIpAddress("127.0.0.1:1"));
+         }},
+        {"an OSC message for the remote", [](CTestEngine& e) { return e.GetOscRemote()->GetItem(0)->GetItem(0u); },
+         [&remote_address](CTestEngine& e) {
+             e.GetOscManager()->AddToIncomingData(
+                 COscItem(CTime(), CIpAddress("127.0.0.1:1"), remote_address(e), 0, CArg(1.0f)));
+         }},
+        {"a datagram for a map's list",
+         [](CTestEngine& e) {
+             CAction* action = e.GetActionManager()->GetMidiMapLists().Add(0, asUdp)->Add();
+             CActionTrigger trigger(attString, afChange);
+             trigger.SetValue(CArg(std::string("go")));
+             action->SetTrigger(trigger);
+             return action;
+         },
+         [](CTestEngine& e) {
+             e.GetUdpManager()->AddToIncomingData(CUdpMessage(CTime(), CIpAddress("127.0.0.1:1"), "go"));
+         }},
+        {"a MIDI message for a map's list",
+         [&note](CTestEngine& e) {
+             CBaseMidiDevice names;
+             names.SetInput("Fake In");
+             e.GetOptions()->SetMidiDevice(0, names);
+             e.GetMidiManager()->Refresh();
+             CAction* action = e.GetActionManager()->GetMidiMapLists().Add(0, asMidi)->Add();
+             CActionTrigger trigger;
+             trigger = note;
+             trigger.SetFlank(afChange);
+             action->SetTrigger(trigger);
+             return action;
+         },
+         // Note On, channel 1, key 60, velocity 1.
+         [](CTestEngine&) { CFakeMidiBackend::Script(0, {0x013C90}); }},
+    };
+    CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
+    for (const SInput& input : inputs) {
+        SCOPED_TRACE(input.what);
+        CFakeMidiBackend::Reset({{.name = "Fake In", .input = true}});
+        CTestEngine engine;
+        int64_t ran_at = -1;
+        AddTestTask(input.listen(engine))->m_on_event = [this, &ran_at](const CArg&, unsigned) {
+            ran_at = ran_at < 0 ? m_time->Now() : ran_at;
+        };
+        Run(engine, 30);
+        // A wake left from the start would end the first rest whatever came.
+        engine.Rest(0);
+
+        CSchedular schedular = m_time->Make();
+        int64_t sent_at = -1;
+        const auto send = [&] {
+            if (sent_at < 0) {
+                sent_at = m_time->Now();
+                input.send(engine);
+            }
+        };
+        // The input comes during the first rest, or after the first cycle
+        // when there is none; a rest no one ends lasts all it asked.
+        schedular.SetRest([&](uint32_t ms) {
+            send();
+            m_time->Advance(engine.Rest(ms) ? 0 : ms);
+        });
+        float save_timer = 0.0f;
+        for (unsigned cycle = 0; cycle < 10 && ran_at < 0; ++cycle) {
+            engine.Cycle(schedular, save_timer);
+            send();
+        }
+        ASSERT_GE(ran_at, 0);
+        EXPECT_LE(ran_at - sent_at, 25);
+    }
+    CMidiBackend::SetFactory(nullptr);
+    CFakeMidiBackend::Reset();
 }
 
 } // namespace engine_thread_test

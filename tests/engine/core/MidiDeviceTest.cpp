@@ -165,6 +165,33 @@ protected:
     std::unique_ptr<CTestEngine> m_engine;
 };
 
+// A name comes as text; any other value is refused with a line in the log,
+// though some carry a text of their own (a label).
+TEST_F(MidiInput, ANameOfAnotherTypeThanTextIsRefused) {
+    CArg labelled(arActionlist);
+    labelled.LoadFromString("Fake Out");
+    const std::vector<TCmdCommand> commands = {TCmdCommand::SetInput, TCmdCommand::SetOutput, TCmdCommand::SetMap};
+    for (const TCmdCommand command : commands) {
+        for (const CArg& argument : {labelled, CArg(7u), CArg()}) {
+            CCmdItem item(TCmdRecepient::MidiDevice, command);
+            item.SetIndex(1);
+            item.SetArgument1(argument);
+            Slot(1).Receive(item);
+        }
+    }
+    EXPECT_EQ(Slot(1).GetInput(), "");
+    EXPECT_EQ(Slot(1).GetOutput(), "");
+    EXPECT_EQ(Slot(1).GetMap(), "");
+    EXPECT_EQ(Slot(1).GetOutputStream(), nullptr);
+    EXPECT_EQ(Log("MidiDevice").size(), 9u);
+    EXPECT_EQ(Log("MidiDevice").front(), "Slot 2: a name must be text, not Actionlist; refused");
+
+    CCmdItem item(TCmdRecepient::MidiDevice, TCmdCommand::SetOutput);
+    item.SetArgument1(CArg(std::string("Fake Out")));
+    Slot(1).Receive(item);
+    EXPECT_EQ(Slot(1).GetOutput(), "Fake Out");
+}
+
 TEST_F(MidiInput, ParsesDeviceBlocksIntoMessagesEachWithTwoEvents) {
     struct SCase {
         std::vector<TBytes> blocks;

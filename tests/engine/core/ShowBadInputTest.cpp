@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "engine/action/ActionManager.h"
 #include "engine/common/Options.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
@@ -278,6 +279,51 @@ TEST_F(ShowBadInput, UnknownElementsAndIndicesOutOfRangeAreSkipped) {
     Command(TCmdCommand::SaveAs, odd);
     Cycles(1);
     EXPECT_EQ(ReadTextFile(odd), m_saved);
+}
+
+// A list whose source no name gives is kept as Unknown, with all it holds,
+// and said so in the log; the rest of the show loads as it was.
+TEST_F(ShowBadInput, ActionlistsOfAnEmptyOrUnknownSourceLoadAsUnknownAndAreLogged) {
+    std::string text = m_saved;
+    const std::string lists = "<actionlist source=\"\" label=\"Blank\"><action label=\"One\" /></actionlist>"
+                              "<actionlist source=\"Nowhere\" label=\"Odd\" />"
+                              "<actionlist source=\"unknown\" label=\"Stored\" />"
+                              "<actionlist source=\"UDP\" label=\"Text\" />";
+    if (const size_t at = text.find("<actions />"); at != std::string::npos) {
+        text.replace(at, std::string("<actions />").size(), "<actions>" + lists + "</actions>");
+    } else {
+        const size_t open = text.find("<actions>");
+        ASSERT_NE(open, std::string::npos);
+        text.insert(open + std::string("<actions>").size(), lists);
+    }
+    const fs::path odd = CApp::GetPathApplicationData() / "sources.xml";
+    WriteText(odd, text);
+    const size_t logged = LogLines("ActionManager").size();
+    ASSERT_LT(LoadByCommand(odd), 200u);
+
+    EXPECT_EQ(Beeps(), std::vector<TCmdCommand>{TCmdCommand::ccBeepSuccess});
+    ExpectTheSavedShow();
+    const CActionManager& actions = *m_engine->GetActionManager();
+    struct SList {
+        std::string label;
+        TActionSource source;
+        unsigned actions;
+    };
+    const std::vector<SList> expected = {
+        {"Blank", asUnknown, 1}, {"Odd", asUnknown, 0}, {"Stored", asUnknown, 0}, {"Text", asUdp, 0}};
+    ASSERT_EQ(actions.GetCount(), expected.size());
+    for (unsigned i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].label);
+        EXPECT_EQ(actions.GetItem(i)->GetLabel(), expected[i].label);
+        EXPECT_EQ(actions.GetItem(i)->GetSource(), expected[i].source);
+        EXPECT_EQ(actions.GetItem(i)->GetCount(), expected[i].actions);
+    }
+    std::vector<std::string> lines = LogLines("ActionManager");
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(logged));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Actionlist \"Blank\" names no known source (\"\"): kept as Unknown, it takes no events",
+                  "Actionlist \"Odd\" names no known source (\"Nowhere\"): kept as Unknown, it takes no events"}));
 }
 
 } // namespace
