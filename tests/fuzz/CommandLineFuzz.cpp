@@ -46,7 +46,9 @@ const char* const c_line_models = R"(<?xml version="1.0" ?>
 </manufacturer></personalities>
 )";
 
-std::unique_ptr<CFuzzEngine> g_line_engine;
+// Lives to the end of the process: destroyed among the statics at exit, it
+// notified through images the exit had already destroyed.
+CFuzzEngine* g_line_engine = nullptr;
 unsigned g_line_items = 0;
 
 // What a slot holds as "swap" exchanges it, in slot order: the labels of
@@ -118,7 +120,7 @@ void LineFuzzFail(const char* what) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess("fuzz-line");
-    g_line_engine = std::make_unique<CFuzzEngine>();
+    g_line_engine = new CFuzzEngine;
     CPersManager* library = g_line_engine->GetPersonalityManager();
     fs::create_directories(library->GetPath() / "User");
     std::ofstream(library->GetPath() / "User" / "Test.xml", std::ios::binary) << c_line_models;
