@@ -6,6 +6,7 @@
 
 #include "base/XmlDepthScan.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/OscRemote.h"
 #include "engine/core/Engine.h"
 #include "engine/core/File.h"
 #include "engine/cue/CueManager.h"
@@ -47,14 +48,20 @@ const SReaderSection c_reader_sections[] = {
     {"actions", [](CEngine& engine, TiXmlNode* section) { engine.GetActionManager()->Load(section); }},
 };
 
-// What a load of a whole show empties before it reads.
+// What a load of a whole show empties before it reads. The playbacks only
+// when the last input changed them: their clear builds the banks anew, and
+// each bank's page raises an event for every playback, which took most of
+// a small input's time.
 void ReaderClear(CEngine& engine) {
     engine.BeginBulkRemoval();
     engine.GetCueManager()->ForgetSubsUntilClear();
     engine.GetFixtureManager()->Clear();
     engine.GetGroupManager()->Clear();
     engine.GetCueManager()->Clear();
-    engine.GetPlaybackManager()->Clear();
+    if (engine.GetPlaybackManager()->GetModified()) {
+        engine.GetPlaybackManager()->Clear();
+        engine.GetPlaybackManager()->SetModified(false);
+    }
     engine.GetActionManager()->Clear();
     engine.EndBulkRemoval();
 }
@@ -66,6 +73,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzPrepareProcess("show-reader");
     g_reader_engine = new CFuzzEngine;
     FuzzShowModels(*g_reader_engine->GetPersonalityManager());
+    // The OSC remote's own lists answer every label and page event a read
+    // raises, each matched against some hundreds of actions: they are no
+    // part of the reader, and took half of the time of a patch's read.
+    g_reader_engine->GetOscRemote()->ClearManagers();
+    g_reader_engine->GetPlaybackManager()->SetModified(false);
     return 0;
 }
 
