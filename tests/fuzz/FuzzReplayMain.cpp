@@ -1,10 +1,12 @@
-// The main of a fuzz target built without libFuzzer, as CI builds each one:
-// every file below the folders named on the command line is fed once, in
-// name order, to LLVMFuzzerTestOneInput, after LLVMFuzzerInitialize when
-// the target has one. So a target never stops building, and every input
-// that once found a fault replays under the test tree's sanitizers. A
-// finding aborts the process as it would under libFuzzer; the file that was
-// being fed is named first.
+// The main of the fuzz targets built without libFuzzer, as CI builds them:
+// `lantara_fuzz_replays TARGET FOLDER...` feeds every file below the
+// folders once, in name order, to the target's LLVMFuzzerTestOneInput,
+// after its LLVMFuzzerInitialize when it has one. So a target never stops
+// building, and every input that once found a fault replays under the test
+// tree's sanitizers. A finding aborts the process as it would under
+// libFuzzer; the file that was being fed is named first.
+
+#include "tests/fuzz/FuzzReplay.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +15,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-// Weak: most targets have none, and its address is then null.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
+#include <cstring>
 
 namespace {
+
+const SFuzzReplayTarget* ReplayTarget(const char* name) {
+    for (size_t i = 0; i < c_fuzz_replay_target_count; ++i) {
+        if (std::strcmp(c_fuzz_replay_targets[i].name, name) == 0) {
+            return &c_fuzz_replay_targets[i];
+        }
+    }
+    return nullptr;
+}
 
 // The files below `folder`, or the file itself; empty when it is neither.
 std::vector<std::filesystem::path> ReplayFiles(const std::filesystem::path& folder) {
@@ -53,20 +63,24 @@ int main(int argc, char** argv) {
     }
     setenv("HOME", home.c_str(), 1);
 
+    const SFuzzReplayTarget* target = argc > 1 ? ReplayTarget(argv[1]) : nullptr;
     // The folders as given: the initialisation may put its own options in
     // front of them, which a replay has no use for.
     std::vector<std::string> folders;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         if (argv[i][0] != '-') {
             folders.emplace_back(argv[i]);
         }
     }
-    if (folders.empty()) {
-        std::fprintf(stderr, "usage: %s SEED-FOLDER...\n", argv[0]);
+    if (target == nullptr || folders.empty()) {
+        std::fprintf(stderr, "usage: %s TARGET SEED-FOLDER...\n", argv[0]);
         return 2;
     }
-    if (LLVMFuzzerInitialize != nullptr) {
-        LLVMFuzzerInitialize(&argc, &argv);
+    // The target sees its own name where libFuzzer's program name would be.
+    --argc;
+    ++argv;
+    if (target->initialize != nullptr) {
+        target->initialize(&argc, &argv);
     }
     unsigned fed = 0;
     for (const std::string& folder : folders) {
@@ -85,10 +99,10 @@ int main(int argc, char** argv) {
             // Until the input returns, so that a crash names its file.
             std::fprintf(stderr, "%s\n", file.c_str());
             // A buffer of exactly the file's bytes, as libFuzzer hands it over,
-            // so that reading past them is caught; one byte for an empty file.
-            std::vector<uint8_t> input(bytes.begin(), bytes.end());
-            input.reserve(1);
-            LLVMFuzzerTestOneInput(input.data(), input.size());
+            // so that reading past them is caught.
+            const std::unique_ptr<uint8_t[]> input(new uint8_t[bytes.size()]);
+            std::copy(bytes.begin(), bytes.end(), input.get());
+            target->test_one_input(input.get(), bytes.size());
             ++fed;
         }
     }

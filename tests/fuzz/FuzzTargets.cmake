@@ -1,5 +1,5 @@
-# The table of fuzz targets (targets.txt beside this file), read once for
-# the libFuzzer build and the seed replays of the test tree alike.
+# The table of fuzz targets (targets.txt beside this file), read by the
+# libFuzzer build and the seed replays of the test tree alike.
 
 # Sets LANTARA_FUZZ_TARGETS to the names and, for each name,
 # LANTARA_FUZZ_SOURCE_<name>, LANTARA_FUZZ_SEEDS_<name> (from the checkout's
@@ -31,7 +31,8 @@ function(lantara_read_fuzz_targets)
 endfunction()
 
 # The executable `executable` of the target `name` from its source and the
-# further sources given; the caller adds the main or libFuzzer's.
+# further sources given, as the table says it builds; the caller adds
+# libFuzzer.
 function(lantara_fuzz_executable executable name)
     set(folder ${CMAKE_SOURCE_DIR}/tests/fuzz)
     add_executable(${executable} ${folder}/${LANTARA_FUZZ_SOURCE_${name}} ${ARGN})
