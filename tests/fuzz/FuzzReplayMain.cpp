@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <cstring>
 
 namespace {
 
