@@ -72,45 +72,14 @@ bench: deps
 	for b in $(BENCH_DIR)/bench/bench_*; do $(ISOLATED) $$b || exit 1; done
 
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
-# tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
-# findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name). The
-# suite's leak suppressions hold here too: libraries that keep a buffer until
-# the process ends would end every run as a finding.
-FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
-	firmware_descriptor zip_package track_converter device_replies matrix_import osc \
-	discovery_reply firmware_file gobo_library_text edit_field value_dialogs address_dialogs personality_text \
-	location_text action_xml personality_search midi_port_names audio_spectrum universe_dialogs midi_bytes \
-	midi_map
-FUZZ_SEEDS_show_loader := tests/data/shows
-FUZZ_SEEDS_command_line := tests/data/commandlines
-FUZZ_SEEDS_gif := tests/data/gif
-FUZZ_SEEDS_image_streams := tests/data/images
-FUZZ_SEEDS_dn_link := tests/data/dnlink
-FUZZ_SEEDS_artnet := tests/data/fuzz/artnet
-FUZZ_SEEDS_device_datagram := tests/data/device/datagrams
-FUZZ_SEEDS_udp_text := tests/data/fuzz/udp_text
-FUZZ_SEEDS_touch := tests/data/fuzz/touch
-FUZZ_SEEDS_firmware_descriptor := tests/data/firmware/descriptors
-FUZZ_SEEDS_zip_package := tests/data/firmware/packages
-FUZZ_SEEDS_track_converter := tests/data/device/tracks
-FUZZ_SEEDS_device_replies := tests/data/device/replies
-FUZZ_SEEDS_matrix_import := tests/data/matrix
-FUZZ_SEEDS_osc := tests/data/fuzz/osc
-FUZZ_SEEDS_discovery_reply := tests/data/device/discovery
-FUZZ_SEEDS_firmware_file := tests/data/firmware/files
-FUZZ_SEEDS_gobo_library_text := tests/data/fuzz/gobo_library_text
-FUZZ_SEEDS_edit_field := tests/data/fuzz/edit_field
-FUZZ_SEEDS_value_dialogs := tests/data/fuzz/value_dialogs
-FUZZ_SEEDS_address_dialogs := tests/data/fuzz/address_dialogs
-FUZZ_SEEDS_personality_text := tests/data/fuzz/personality_text
-FUZZ_SEEDS_location_text := tests/data/fuzz/location_text
-FUZZ_SEEDS_action_xml := tests/data/fuzz/action_xml
-FUZZ_SEEDS_personality_search := tests/data/fuzz/personality_search
-FUZZ_SEEDS_midi_port_names := tests/data/fuzz/midi_port_names
-FUZZ_SEEDS_midi_bytes := tests/data/fuzz/midi_bytes
-FUZZ_SEEDS_midi_map := tests/data/fuzz/midi_map
-FUZZ_SEEDS_audio_spectrum := tests/data/fuzz/audio_spectrum
-FUZZ_SEEDS_universe_dialogs := tests/data/fuzz/universe_dialogs
+# tests/fuzz/targets.txt runs FUZZ_TIME seconds in turn, each with its own
+# corpus and findings below build/fuzz and the seed folder the table names
+# (the test tree replays the same seeds in CI). The suite's leak
+# suppressions hold here too: libraries that keep a buffer until the process
+# ends would end every run as a finding.
+FUZZ_TABLE := tests/fuzz/targets.txt
+FUZZ_TARGETS ?= $(shell awk '/^[a-z]/ {print $$1}' $(FUZZ_TABLE))
+FUZZ_SEEDS = $(shell awk '$$1 == "$(1)" {print $$3}' $(FUZZ_TABLE))
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
@@ -118,7 +87,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLANTARA_FUZZ=ON > /dev/null
 	cmake --build $(FUZZ_DIR) $(foreach t,$(FUZZ_TARGETS),--target fuzz_$(t))
-	for pair in $(foreach t,$(FUZZ_TARGETS),$(t):$(FUZZ_SEEDS_$(t))); do \
+	for pair in $(foreach t,$(FUZZ_TARGETS),$(t):$(call FUZZ_SEEDS,$(t))); do \
 		t=$${pair%%:*}; seeds=$${pair#*:}; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t || exit 1; \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \

@@ -1,7 +1,9 @@
-// Reads arbitrary bytes as the XML form of an action into an action of each
+// Reads arbitrary bytes as the XML form of an action into an action of a
 // kind of list that reads it differently (touch panel, GPI, UDP, scheduler,
-// timecode, dashboard strip) and of a cue; then saves it and offers it an
-// event of its own trigger and one timecode event.
+// timecode, dashboard strip) or of a cue, picked by the input's size, so
+// that the fuzzer meets every kind as it grows or shrinks an input (reading
+// into all seven each time took a seventh of the rate); then saves it and
+// offers it an event of its own trigger and one timecode event.
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -12,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -47,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (element == nullptr) {
         return 0;
     }
-    for (TActionSource source : c_sources) {
-        CActionlist list(g_manager, nullptr, source);
+    const size_t kind = size % (std::size(c_sources) + 1);
+    if (kind < std::size(c_sources)) {
+        CActionlist list(g_manager, nullptr, c_sources[kind]);
         CAction action(&list);
         ReadInto(action, element);
+    } else {
+        CAction cue(static_cast<CCue*>(nullptr), nullptr);
+        ReadInto(cue, element);
     }
-    CAction cue(static_cast<CCue*>(nullptr), nullptr);
-    ReadInto(cue, element);
     return 0;
 }

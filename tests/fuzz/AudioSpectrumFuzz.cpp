@@ -51,7 +51,10 @@ std::vector<CFakeAudioBackend::SDevice> ReadDevices(SAudioReader& in) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The engine and its queues live across inputs: the per-input leak scan
+    // of the whole heap took three quarters of the time.
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess("audio_spectrum");
     // Neither library reaches the computer's devices.
     CAudioBackend::SetFactory(&CFakeAudioBackend::Create);

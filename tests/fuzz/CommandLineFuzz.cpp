@@ -46,7 +46,9 @@ const char* const c_line_models = R"(<?xml version="1.0" ?>
 </manufacturer></personalities>
 )";
 
-std::unique_ptr<CFuzzEngine> g_line_engine;
+// Lives to the end of the process: destroyed among the statics at exit, it
+// notified through images the exit had already destroyed.
+CFuzzEngine* g_line_engine = nullptr;
 unsigned g_line_items = 0;
 
 // What a slot holds as "swap" exchanges it, in slot order: the labels of
@@ -104,6 +106,32 @@ template <typename FSwap> void LineRestore(const TLineSlots& before, TLineSlots 
     }
 }
 
+// Whether every slot holds what it held before the first input, read in
+// place: building the lists of every group's and palette's label after each
+// input took a third of the time, and a line seldom swaps anything.
+template <typename FLabel> bool LineSameLabels(const TLineSlots& before, unsigned count, FLabel label) {
+    if (count != before.size()) {
+        return false;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        if (label(i) != before[i].first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LineGroupsSame(const TLineSlots& before) {
+    const CGroupManager& groups = *g_line_engine->GetGroupManager();
+    return LineSameLabels(before, groups.GetCount(), [&groups](unsigned i) { return groups.GetItem(i)->GetLabel(); });
+}
+
+bool LinePalettesSame(const TLineSlots& before) {
+    const CPaletteManager& palettes = *g_line_engine->GetPaletteManager();
+    return LineSameLabels(before, palettes.GetCount(),
+                          [&palettes](unsigned i) -> const std::string& { return palettes.GetItem(i)->GetLabel(); });
+}
+
 TLineSlots* g_line_groups = nullptr;
 TLineSlots* g_line_palettes = nullptr;
 TLineSlots* g_line_playbacks = nullptr;
@@ -118,7 +146,7 @@ void LineFuzzFail(const char* what) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess("fuzz-line");
-    g_line_engine = std::make_unique<CFuzzEngine>();
+    g_line_engine = new CFuzzEngine;
     CPersManager* library = g_line_engine->GetPersonalityManager();
     fs::create_directories(library->GetPath() / "User");
     std::ofstream(library->GetPath() / "User" / "Test.xml", std::ios::binary) << c_line_models;
@@ -174,18 +202,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // the screens.
     g_line_engine->GetSelectionFixture()->Clear();
     g_line_engine->GetProgrammer()->Clear();
-    LineRestore(*g_line_groups, LineGroups, [](size_t i, size_t j) {
-        g_line_engine->GetGroupManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
-    });
-    LineRestore(*g_line_palettes, LinePalettes, [](size_t i, size_t j) {
-        g_line_engine->GetPaletteManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
-    });
+    if (!LineGroupsSame(*g_line_groups)) {
+        LineRestore(*g_line_groups, LineGroups, [](size_t i, size_t j) {
+            g_line_engine->GetGroupManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
+        });
+    }
+    if (!LinePalettesSame(*g_line_palettes)) {
+        LineRestore(*g_line_palettes, LinePalettes, [](size_t i, size_t j) {
+            g_line_engine->GetPaletteManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
+        });
+    }
     LineRestore(*g_line_playbacks, LinePlaybacks, [](size_t i, size_t j) {
         const std::vector<CPlayback*> list = LinePlaybackList();
         g_line_engine->GetPlaybackManager()->Swap(list[i], list[j]);
     });
     g_line_engine->GetDumper()->SetState(dmpIdle);
-    if (LineGroups() != *g_line_groups || LinePalettes() != *g_line_palettes || LinePlaybacks() != *g_line_playbacks) {
+    if (!LineGroupsSame(*g_line_groups) || !LinePalettesSame(*g_line_palettes) ||
+        LinePlaybacks() != *g_line_playbacks) {
         LineFuzzFail("a swap was not undone");
     }
     g_line_engine->DrainToGui([](const CCmdMacro&) {});

@@ -64,6 +64,28 @@ public:
     ~CFuzzLinkedCore() override { StopLink(); }
 };
 
+// The upload thread's queue for the replies to meet: its image is read from
+// the descriptor once, for reading, parsing and decoding it again took a
+// quarter of every input's time; each input still prepares the queue anew.
+class CFuzzRepliesUploader : public CBaseUpgradeThread {
+public:
+    using CBaseUpgradeThread::CBaseUpgradeThread;
+    ~CFuzzRepliesUploader() override { StopThread(); }
+    CFuzzRepliesUploader(const CFuzzRepliesUploader&) = delete;
+    CFuzzRepliesUploader& operator=(const CFuzzRepliesUploader&) = delete;
+
+    bool LoadFirmware(const std::string& path, std::vector<unsigned char>& image) override {
+        if (m_image.empty() && !CBaseUpgradeThread::LoadFirmware(path, m_image)) {
+            return false;
+        }
+        image = m_image;
+        return true;
+    }
+
+private:
+    std::vector<unsigned char> m_image;
+};
+
 // A device task of the engine's Bramble at the devices' address.
 void FuzzRepliesDeviceTask(CAction& action, TActionTaskType type, const CIpAddress& address, TActionTaskFeature feature,
                            TActionTaskFunction function, const CArg& parameter1 = CArg(),
@@ -156,7 +178,7 @@ struct CFuzzRepliesWorld {
     }
     std::filesystem::path firmware;
     std::filesystem::path upload;
-    CBaseUpgradeThread uploader{dtVennix3, CIpAddress("127.0.0.1:9")};
+    CFuzzRepliesUploader uploader{dtVennix3, CIpAddress("127.0.0.1:9")};
     std::unique_ptr<CFuzzEngine> engine;
     std::vector<std::unique_ptr<CCore>> devices;
     // Owned by the engine's device manager.
@@ -246,7 +268,7 @@ void FuzzRepliesVennix3(CVennix3& core, unsigned pick, const std::filesystem::pa
 }
 
 // An acknowledgement takes exactly the front command and moves the progress on.
-void FuzzRepliesUpload(CBaseUpgradeThread& uploader, const CCoreCommand& reply) {
+void FuzzRepliesUpload(CFuzzRepliesUploader& uploader, const CCoreCommand& reply) {
     const std::size_t before = uploader.GetQueue().size();
     const bool taken = uploader.Process(reply);
     const std::size_t after = uploader.GetQueue().size();
@@ -257,6 +279,18 @@ void FuzzRepliesUpload(CBaseUpgradeThread& uploader, const CCoreCommand& reply) 
 }
 
 } // namespace
+
+// The world is built before the first input and lives across all of them.
+// Each input leaves entries in the queues it filled, which the next input
+// empties, and the link thread of the linked device allocates as it sends
+// at any moment: libFuzzer counted more allocations than frees after most
+// inputs, ran each of them again and scanned the heap for a leak, which
+// halved the rate. What no pointer reaches is still reported at exit.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
+    FuzzRepliesWorld();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {

@@ -219,6 +219,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// Each input builds its field anew, as the numeric flag is the
+// constructor's, and paints it as it clicks and selects: the field's window
+// and the rendering of its text into images are most of an input's time,
+// and the target runs at several hundred inputs a second rather than a
+// thousand.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CEditFuzzInput in(data, size);
     // Every input starts from the same clipboard, and with a new field in

@@ -189,6 +189,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// Each input opens a picker of its own, for the picker keeps its search,
+// its lists and their scroll state from its opening on: building the
+// window and its rounded frames is most of an input's time, and the
+// target runs at a few hundred inputs a second rather than a thousand.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SPersFuzzLibrary& library = PersFuzzLibrary();
     auto* dialog = new CDialogPersonality(&library.root, &library.proxy, true);
