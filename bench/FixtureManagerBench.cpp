@@ -100,4 +100,25 @@ void BM_PatchCycleAllDimmers(benchmark::State& state) {
 }
 BENCHMARK(BM_PatchCycleAllDimmers)->Unit(benchmark::kMillisecond);
 
+// A fixture readdressed onto the next one's channels and back, and the next
+// cycle: each move darkens a footprint, whose other fixtures write theirs
+// again.
+void BM_ReaddressOverlap(benchmark::State& state) {
+    SShow show;
+    CFixtureManager* fixtures = show.engine.GetFixtureManager();
+    CFixture* moved = fixtures->GetItem(c_fixtures / 2);
+    const CDmxAddress home = moved->GetAddress();
+    CDmxAddress over = home;
+    over.address = static_cast<uint16_t>(home.address + c_cells / 2);
+    for (auto _ : state) {
+        moved->SetAddress(over, false);
+        moved->SetAddress(home, false);
+        fixtures->OnClock(c_cycle);
+        state.PauseTiming();
+        show.DrainGui();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReaddressOverlap)->Unit(benchmark::kMicrosecond);
+
 } // namespace

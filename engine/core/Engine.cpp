@@ -874,6 +874,10 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
         break;
     case TCmdRecepient::Fixture:
     case TCmdRecepient::FixtureSub: {
+        if (code == ncPersonality && item.GetRecepient() == TCmdRecepient::Fixture) {
+            OnNotifyPersonality();
+            break;
+        }
         if ((code != ncRelease && code != ncClass) || m_FixtureManager == nullptr || item.GetIndex() < 0) {
             break;
         }
@@ -952,6 +956,19 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
     } else if (code == ncClear && m_SelectionFixture != nullptr) {
         Trace("clear SelectionFixture");
         m_SelectionFixture->Clear();
+    }
+}
+
+void CEngine::OnNotifyPersonality() {
+    // The fixture binds its new cells in the groups, cues, matrix and
+    // selection itself; the palettes and actions are beyond its reach.
+    if (m_PaletteManager != nullptr) {
+        Trace("refresh PaletteManager");
+        m_PaletteManager->Refresh(nullptr);
+    }
+    if (m_ActionManager != nullptr) {
+        Trace("refresh ActionManager");
+        m_ActionManager->RefreshFixture();
     }
 }
 

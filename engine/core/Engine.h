@@ -303,6 +303,9 @@ protected:
     // notification's indices name.
     void OnNotifyFixtureManager(unsigned code);
     void OnNotifyFixtureSub(const CFixtureSub* sub, unsigned code);
+    // A fixture was built anew from its personality: what waits for its
+    // cells' labels binds now.
+    void OnNotifyPersonality();
     void OnNotifyGroupManager(unsigned code);
     void OnNotifyGroup(const CGroup* group, unsigned code);
     void OnNotifyCueListManager(unsigned code);

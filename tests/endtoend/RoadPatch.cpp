@@ -26,6 +26,7 @@
 #include "proxy/dashboard/PrxDashboardMaster.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/device/PrxCoreManager.h"
+#include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/network/PrxUniverseManager.h"
@@ -306,6 +307,26 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
         return universe != nullptr && universe->GetChannel(0) == 255;
     });
 
+    // A second dimmer readdressed onto that channel and off it again: the
+    // first one's level is back on the wire, which the capture below reads.
+    E2ePatchDimmers(main, 2);
+    for (const unsigned channel : {1u, 2u}) {
+        frames = 0;
+        main.WaitFor("the second dimmer readdressed to channel " + std::to_string(channel) +
+                         (channel == 1 ? ": universe 1 holds its 0 there" : ": channel 1 is back at 255"),
+                     [channel, &frames] {
+                         CPrxFixture* second = E2eMain()->GetRoot()->GetFixtureManager()->GetItem(1, false);
+                         CDmxAddress address;
+                         address.address = static_cast<uint16_t>(channel);
+                         if (second != nullptr && frames++ % 25 == 0) {
+                             second->SetAddress(address);
+                         }
+                         const CFixture* engine = CApp2::GetEngine()->GetFixtureManager()->GetItem(1);
+                         const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+                         return engine != nullptr && engine->GetAddress() == address && universe != nullptr &&
+                                universe->GetChannel(0) == (channel == 1 ? 0 : 255);
+                     });
+    }
     E2eCheckCapture(main, "universe-artnet", 6454, "",
                     "artnet.output.universe == 0x12 && ip.dst == 127.0.0.1 && udp.dstport == 6454 && "
                     "dmx_chan.data_filter[0] == 0xff",
