@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -45,6 +46,9 @@ public:
     // after every wait.
     static constexpr unsigned c_link_wait_ms = 50;
     static constexpr unsigned c_receive_packet_size = 2048;
+    // Orders that wait for the link socket; the few address changes an
+    // operator gives fit, a link that never opens does not pile them up.
+    static constexpr std::size_t c_max_direct_waiting = 16;
     static constexpr unsigned c_upload_block_plain = 249;
     static constexpr unsigned c_upload_block_extended = 1074;
     // A transfer ends this long after its queue ran empty.
@@ -301,9 +305,11 @@ private:
     void RunDelayedRestore(float delta);
     // Queues a request with no payload, once.
     void Poll(TCoreCommand command, uint16_t index1 = 0);
-    // Sends one datagram right away under the outgoing lock, when the link
-    // socket is open.
+    // Sends one datagram right away under the outgoing lock; before the link
+    // socket is open it waits, and goes out in order once it opens.
     void SendDirect(const CCoreCommand& command);
+    // Link thread, under the outgoing lock: what SendDirect kept waiting.
+    void SendDirectWaiting();
     void AddBroadcastAddressCommand(TCoreCommand broadcast, TCoreCommand queued, const CIpAddress& address);
     bool IsAcknowledgedBy(const CCoreCommand& head, const CCoreCommand& reply) const;
     void Answer(const CCmdItem& item, const CArg& value);
@@ -323,6 +329,8 @@ private:
     SDL_Thread* m_thread = nullptr;
     // Guarded by the outgoing lock; null while the link has no socket.
     _UDPsocket* m_socket = nullptr;
+    // Guarded by the outgoing lock: orders given before the socket opened.
+    std::vector<CCoreCommand> m_direct_waiting;
     CTime m_time_stamp;
     unsigned m_transfer_total = 0;
     unsigned m_upload_block_size = c_upload_block_plain;
