@@ -182,6 +182,22 @@ public:
         // The "chksum" attribute was there but not 20 bytes of Base64.
         bool digest_broken = false;
     };
+    // How the device takes an upload: the payload bytes of a block, whether
+    // in the extended form, and whether the verify carries the file's digest.
+    struct SUploadForm {
+        unsigned block_size = 0;
+        bool extended = false;
+        bool digest_verify = false;
+    };
+    // The blocks of the image and the verify after them, as the upload queues
+    // them, with the sum of the bytes: any thread.
+    struct SUpload {
+        std::deque<CCoreCommand> commands;
+        uint32_t sum = 0;
+    };
+    static SUpload ComposeUpload(const SFirmwareFile& file, const SUploadForm& form);
+    // 24 up to format 1.0.0, 174 beyond.
+    static TCoreCommand UploadCommandFor(const CVersion& format);
     static SFirmwareFile ReadFirmwareFile(const std::filesystem::path& path);
     // Why nothing may be sent of the file; empty when it may.
     static std::string FirmwareFileRefusal(const SFirmwareFile& file);
@@ -388,7 +404,10 @@ private:
     void TakeFirmwareImage(SFirmwareFile&& file);
     // The reading's results: Upgrade's check, and the image of the upload.
     void CheckedFirmwareFile(const SFirmwareFile& file);
-    void LoadedFirmwareFile(SFirmwareFile&& file);
+    void LoadedFirmwareFile(SFirmwareFile&& file, SUpload&& upload);
+    // Appends the commands to the outgoing queue without copying them.
+    void AddToOutgoingData(std::deque<CCoreCommand>&& commands);
+    SUploadForm GetUploadForm() const;
     // Shared with the worker, which lets go of it once done; null while none
     // runs for this object.
     std::shared_ptr<CFirmwareReading> m_firmware_reading;

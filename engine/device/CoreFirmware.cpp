@@ -44,9 +44,11 @@ float CoreFirmwarePrepareProgress(const CCoreCommand& reply) {
 
 } // namespace
 
-// One reading of a firmware file: the worker fills the file, then says so.
+// One reading of a firmware file: the worker fills the file, and for an
+// upload its commands, then says so.
 struct CCore::CFirmwareReading {
     SFirmwareFile file;
+    SUpload upload;
     std::atomic<bool> done{false};
 };
 
@@ -107,9 +109,12 @@ void CCore::StartFirmwareReading(TFirmwareReadingFor purpose) {
     auto reading = std::make_shared<CFirmwareReading>();
     m_firmware_reading = reading;
     m_firmware_reading_for = purpose;
-    std::thread worker([reading, path = m_firmware_path] {
-        // The check's hash runs here too.
+    std::thread worker([reading, path = m_firmware_path, upload = purpose == frUpload, form = GetUploadForm()] {
+        // The check's hash runs here too, and the upload's blocks are made.
         reading->file = ReadFirmwareFile(path);
+        if (upload) {
+            reading->upload = ComposeUpload(reading->file, form);
+        }
         reading->done.store(true, std::memory_order_release);
     });
     pthread_setname_np(worker.native_handle(), "FirmwareRead");
@@ -131,9 +136,54 @@ bool CCore::TakeFirmwareFile(bool wait) {
     if (m_firmware_reading_for == frCheck) {
         CheckedFirmwareFile(reading->file);
     } else {
-        LoadedFirmwareFile(std::move(reading->file));
+        LoadedFirmwareFile(std::move(reading->file), std::move(reading->upload));
     }
     return true;
+}
+
+CCore::SUploadForm CCore::GetUploadForm() const {
+    SUploadForm form;
+    form.block_size = m_upload_block_size;
+    form.extended = SupportsFastUploadCommands();
+    form.digest_verify = UseFirmwareChecksumForVerify();
+    return form;
+}
+
+CCore::SUpload CCore::ComposeUpload(const SFirmwareFile& file, const SUploadForm& form) {
+    SUpload upload;
+    const TCoreCommand type = UploadCommandFor(file.format);
+    const std::size_t size = file.image.size();
+    uint16_t index = 0;
+    for (std::size_t at = 0; form.block_size > 0 && at < size; at += form.block_size, ++index) {
+        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(size - at, form.block_size));
+        const unsigned char* block = file.image.data() + at;
+        for (unsigned i = 0; i < count; ++i) {
+            upload.sum += block[i];
+        }
+        CCoreCommand& command = upload.commands.emplace_back();
+        command.type = type;
+        command.index1 = index;
+        if (form.extended) {
+            command.SetExtendLengthData(block, count);
+        } else {
+            command.SetData(block, count);
+        }
+    }
+    CCoreCommand& verify = upload.commands.emplace_back();
+    verify.type = dcFirmwareVerify;
+    if (form.digest_verify && file.digest_valid) {
+        verify.SetData(file.digest.data(), kCoreFirmwareDigestSize);
+    } else {
+        verify.SetUnsigned(upload.sum);
+    }
+    return upload;
+}
+
+void CCore::AddToOutgoingData(std::deque<CCoreCommand>&& commands) {
+    std::lock_guard<std::mutex> lock(m_outgoing_lock);
+    // What waits stays in front; only those few are copied.
+    commands.insert(commands.begin(), m_outgoing.begin(), m_outgoing.end());
+    m_outgoing.swap(commands);
 }
 
 void CCore::CheckedFirmwareFile(const SFirmwareFile& file) {
@@ -185,8 +235,12 @@ bool CCore::LoadFirmware() {
     return loaded;
 }
 
+TCoreCommand CCore::UploadCommandFor(const CVersion& format) {
+    return format <= kCoreFirmwarePlainFormat ? dcFirmwareUpload : dcFirmwareUploadEncrypted;
+}
+
 TCoreCommand CCore::GetUploadCommand() const {
-    return m_firmware_format <= kCoreFirmwarePlainFormat ? dcFirmwareUpload : dcFirmwareUploadEncrypted;
+    return UploadCommandFor(m_firmware_format);
 }
 
 bool CCore::GetFirmwareUploadData(CCoreCommand& command) {
@@ -295,7 +349,7 @@ void CCore::ParseFirmwarePrepareReply(const CCoreCommand& reply) {
     StartFirmwareReading(frUpload);
 }
 
-void CCore::LoadedFirmwareFile(SFirmwareFile&& file) {
+void CCore::LoadedFirmwareFile(SFirmwareFile&& file, SUpload&& upload) {
     // Only the prepare that asked for the image goes on with it.
     if (m_state != dsUpgradePrepare) {
         return;
@@ -316,7 +370,11 @@ void CCore::LoadedFirmwareFile(SFirmwareFile&& file) {
         SetState(dsIdle);
         return;
     }
-    AddFirmwareUploadMessages();
+    // The worker made the blocks: the cycle only hands them to the link.
+    m_image_sum = upload.sum;
+    m_bytes_uploaded = m_firmware_image.size();
+    m_image_cursor = m_firmware_image.size();
+    AddToOutgoingData(std::move(upload.commands));
     SetState(dsUpload);
 }
 
