@@ -406,6 +406,9 @@ TEST_F(UpgradeThreadTalk, SilentDeviceGetsTheSameCommandEveryWaitUntilAborted) {
     uploader->SetState(fsIdle);
     ASSERT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
     EXPECT_LT(UpgradeThreadClock::now() - asked, std::chrono::milliseconds(250 + 500));
+    // The queue is the caller's once the uploader says so; a thread gone from
+    // the process list orders nothing.
+    ASSERT_TRUE(uploader->HasEnded());
     EXPECT_TRUE(uploader->GetQueue().empty());
 }
 
