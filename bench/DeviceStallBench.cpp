@@ -158,6 +158,11 @@ void DeviceStallTcpPeerStopsReading(benchmark::State& state) {
         CIpAddress address = CIpAddress::c_local_host;
         address.SetPort(peer.Port());
         auto connection = std::make_unique<CTcpConnection>(address);
+        // The connect completes on the connection's thread.
+        const auto connectBy = DeviceStallClock::now() + std::chrono::seconds(5);
+        while (connection->IsConnecting() && DeviceStallClock::now() < connectBy) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         if (!connection->IsConnected() || !peer.Accept()) {
             state.SkipWithError("no loopback connection");
             return;

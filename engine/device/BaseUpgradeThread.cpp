@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -394,7 +395,16 @@ bool CBaseUpgradeThread::IsFromDevice(const CLink& link) const {
 
 void CBaseUpgradeThread::TransmitLoop(CLink& link) {
     unsigned rejected = 0;
+    auto heard = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds silence(m_max_silence_ms);
     while (IsWanted()) {
+        if (std::chrono::steady_clock::now() - heard >= silence) {
+            CApp::Log(kUpgradeThreadLogSource,
+                      "Upload to " + m_device.GetString() + " given up: no answer for " +
+                          std::to_string(m_max_silence_ms) + " ms",
+                      kUpgradeThreadLogError);
+            return;
+        }
         if (rejected >= c_max_rejects) {
             CApp::Log(kUpgradeThreadLogSource,
                       "Upload to " + m_device.GetString() + " ended after " + std::to_string(c_max_rejects) +
@@ -413,6 +423,7 @@ void CBaseUpgradeThread::TransmitLoop(CLink& link) {
             !IsFromDevice(link) || link.packet->len < static_cast<int>(CCoreCommand::c_min_datagram_size)) {
             continue;
         }
+        heard = std::chrono::steady_clock::now();
         CCoreCommand reply;
         reply.FromDatagram(link.packet->data, static_cast<std::size_t>(link.packet->len));
         rejected = Process(reply) ? 0 : rejected + 1;

@@ -34,6 +34,13 @@ public:
     static constexpr unsigned c_wait_ms = 250;
     // Replies in a row that acknowledge nothing end the upload.
     static constexpr unsigned c_max_rejects = 100;
+    // A device at work answers each command within milliseconds, and one
+    // that erases its flash after FirmwarePrepare is quiet for a few seconds
+    // at most. Silence this long is a device that went away or ignores the
+    // upload: it ends, logged once, before the device manager's 20 s drop of
+    // silent devices, so that the device object shows idle, not a progress
+    // that never moves.
+    static constexpr unsigned c_max_silence_ms = 10000;
     static constexpr unsigned c_receive_packet_size = 2048;
 
     // State idle, progress 0, no thread. The address carries the device's
@@ -52,6 +59,10 @@ public:
     // thread, which has ended, joined first); false and back to idle
     // (logged) when it cannot be created.
     bool Upgrade(const std::string& path, const CBaseCore& device);
+
+    // Engine thread, while no upload runs: the silence that ends an upload,
+    // c_max_silence_ms unless set; tests shorten it.
+    void SetMaxSilence(unsigned milliseconds) { m_max_silence_ms = milliseconds; }
 
     // Any thread: no upload thread runs any more, so that the destructor
     // only collects it.
@@ -160,6 +171,7 @@ private:
     std::deque<CCoreCommand> m_queue;
     // The count Prepare queued, the base of the progress.
     std::size_t m_prepared = 0;
+    unsigned m_max_silence_ms = c_max_silence_ms;
     float m_progress = 0.0f;
     TFirmwareState m_state = fsIdle;
     // Under the state mutex: a thread runs (until its very last step), and

@@ -99,7 +99,8 @@ std::string CClient::LoadFirmware(const std::string& path) const {
 
 bool CClient::Upgrade() {
     std::lock_guard<std::mutex> lock(m_connection_lock);
-    if (m_firmware.empty() || !m_connection || !m_connection->IsConnected()) {
+    // A connect under way takes the packet too: it goes out once it opens.
+    if (m_firmware.empty() || !m_connection || !(m_connection->IsConnected() || m_connection->IsConnecting())) {
         return false;
     }
     const std::vector<char> packet = CDnLink::Compose(m_firmware);

@@ -63,8 +63,9 @@ public:
     std::size_t GetFirmwareSize(const std::string& path);
     // The whole file; empty when it cannot be read.
     std::string LoadFirmware(const std::string& path) const;
-    // Queues the firmware as one text packet on a connected link; false, and
-    // nothing sent, without firmware or connection.
+    // Queues the firmware as one text packet on a connected link or one
+    // still connecting; false, and nothing sent, without firmware or
+    // connection.
     bool Upgrade();
 
     const CIpAddress& GetPeer() const { return m_peer; }

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ public:
     // after every wait.
     static constexpr unsigned c_link_wait_ms = 50;
     static constexpr unsigned c_receive_packet_size = 2048;
+    // Orders that wait for the link socket; the few address changes an
+    // operator gives fit, a link that never opens does not pile them up.
+    static constexpr std::size_t c_max_direct_waiting = 16;
     static constexpr unsigned c_upload_block_plain = 249;
     static constexpr unsigned c_upload_block_extended = 1074;
     // A transfer ends this long after its queue ran empty.
@@ -166,18 +171,58 @@ public:
 
     // --- Firmware upgrade (engine thread) ----------------------------------------
 
-    // Checks the file first: one that cannot be read, has no image or does not
-    // match its "chksum" is logged and nothing is sent. Otherwise state 4 and
-    // 25 FirmwarePrepare queued; the replies drive the rest.
+    // What a firmware file holds, as a worker reads it: any thread.
+    struct SFirmwareFile {
+        // A readable "firmware" element was found.
+        bool loaded = false;
+        std::vector<unsigned char> image;
+        CVersion format;
+        std::array<unsigned char, 20> digest{};
+        bool digest_valid = false;
+        // The "chksum" attribute was there but not 20 bytes of Base64.
+        bool digest_broken = false;
+    };
+    // How the device takes an upload: the payload bytes of a block, whether
+    // in the extended form, and whether the verify carries the file's digest.
+    struct SUploadForm {
+        unsigned block_size = 0;
+        bool extended = false;
+        bool digest_verify = false;
+    };
+    // The blocks of the image and the verify after them, as the upload queues
+    // them, with the sum of the bytes: any thread.
+    struct SUpload {
+        std::deque<CCoreCommand> commands;
+        uint32_t sum = 0;
+    };
+    static SUpload ComposeUpload(const SFirmwareFile& file, const SUploadForm& form);
+    // 24 up to format 1.0.0, 174 beyond.
+    static TCoreCommand UploadCommandFor(const CVersion& format);
+    static SFirmwareFile ReadFirmwareFile(const std::filesystem::path& path);
+    // Why nothing may be sent of the file; empty when it may.
+    static std::string FirmwareFileRefusal(const SFirmwareFile& file);
+
+    // Has a worker read and check the file, so that a large image never holds
+    // up the cycle; an upgrade asked for meanwhile replaces this one. The
+    // cycle then takes the result: a file that cannot be read, has no image
+    // or does not match its "chksum" is logged and nothing is sent;
+    // otherwise state 4 and 25 FirmwarePrepare queued, and the replies drive
+    // the rest.
     void Upgrade(const std::filesystem::path& file);
-    // Notifies a change; entering 2 loads the file, any other value frees the image.
+    // Engine thread, first thing in every cycle: goes on with a reading the
+    // worker has finished; true when there was one. With wait (tests and
+    // fuzzing), waits for the reading under way first.
+    bool TakeFirmwareFile(bool wait = false);
+    // True while a worker reads a firmware file for this object.
+    bool IsReadingFirmware() const { return m_firmware_reading != nullptr; }
+    // Notifies a change; any value but 2 frees the image, which the upload's
+    // own reading brings.
     void SetFirmwareState(TFirmwareState state);
     TFirmwareState GetFirmwareState() const { return m_firmware_state; }
-    // Reads the firmware path into the image, format and file digest; false
-    // when there is no readable "firmware" element with an image.
+    // Reads the firmware path into the image, format and file digest on the
+    // calling thread (tests and fuzzing; the cycle reads through a worker);
+    // false when there is no readable "firmware" element.
     bool LoadFirmware();
-    // The file's checks before anything is sent; the reason on failure.
-    bool CheckFirmwareFile(std::string& reason);
     // 24 up to format 1.0.0, 174 beyond.
     virtual TCoreCommand GetUploadCommand() const;
     // Queues every block of the image, then 26 FirmwareVerify.
@@ -301,9 +346,11 @@ private:
     void RunDelayedRestore(float delta);
     // Queues a request with no payload, once.
     void Poll(TCoreCommand command, uint16_t index1 = 0);
-    // Sends one datagram right away under the outgoing lock, when the link
-    // socket is open.
+    // Sends one datagram right away under the outgoing lock; before the link
+    // socket is open it waits, and goes out in order once it opens.
     void SendDirect(const CCoreCommand& command);
+    // Link thread, under the outgoing lock: what SendDirect kept waiting.
+    void SendDirectWaiting();
     void AddBroadcastAddressCommand(TCoreCommand broadcast, TCoreCommand queued, const CIpAddress& address);
     bool IsAcknowledgedBy(const CCoreCommand& head, const CCoreCommand& reply) const;
     void Answer(const CCmdItem& item, const CArg& value);
@@ -323,6 +370,8 @@ private:
     SDL_Thread* m_thread = nullptr;
     // Guarded by the outgoing lock; null while the link has no socket.
     _UDPsocket* m_socket = nullptr;
+    // Guarded by the outgoing lock: orders given before the socket opened.
+    std::vector<CCoreCommand> m_direct_waiting;
     CTime m_time_stamp;
     unsigned m_transfer_total = 0;
     unsigned m_upload_block_size = c_upload_block_plain;
@@ -347,6 +396,22 @@ private:
     float m_restore_delay = -1.0f;
 
     void AbortFirmwareTransfer();
+    // A worker's reading and what its result is for.
+    struct CFirmwareReading;
+    enum TFirmwareReadingFor { frCheck, frUpload };
+    // Starts the reading of the firmware path, letting go of one under way.
+    void StartFirmwareReading(TFirmwareReadingFor purpose);
+    void TakeFirmwareImage(SFirmwareFile&& file);
+    // The reading's results: Upgrade's check, and the image of the upload.
+    void CheckedFirmwareFile(const SFirmwareFile& file);
+    void LoadedFirmwareFile(SFirmwareFile&& file, SUpload&& upload);
+    // Appends the commands to the outgoing queue without copying them.
+    void AddToOutgoingData(std::deque<CCoreCommand>&& commands);
+    SUploadForm GetUploadForm() const;
+    // Shared with the worker, which lets go of it once done; null while none
+    // runs for this object.
+    std::shared_ptr<CFirmwareReading> m_firmware_reading;
+    TFirmwareReadingFor m_firmware_reading_for = frCheck;
     std::filesystem::path m_firmware_path;
     TFirmwareState m_firmware_state = fsIdle;
     CVersion m_firmware_format;

@@ -12,9 +12,16 @@
 
 #include <tinyxml.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -37,43 +44,164 @@ float CoreFirmwarePrepareProgress(const CCoreCommand& reply) {
 
 } // namespace
 
+// One reading of a firmware file: the worker fills the file, and for an
+// upload its commands, then says so.
+struct CCore::CFirmwareReading {
+    SFirmwareFile file;
+    SUpload upload;
+    std::atomic<bool> done{false};
+};
+
+CCore::SFirmwareFile CCore::ReadFirmwareFile(const std::filesystem::path& path) {
+    SFirmwareFile file;
+    TiXmlDocument document;
+    std::string reason;
+    if (!CXmlDepthScan::LoadDocument(path, document, reason)) {
+        return file;
+    }
+    const TiXmlElement* element = document.FirstChildElement("firmware");
+    if (element == nullptr) {
+        return file;
+    }
+    file.loaded = true;
+    if (const char* text = element->GetText()) {
+        CBase64::Decode(text, file.image);
+    }
+    if (const char* format = element->Attribute("format")) {
+        file.format = CVersion(std::string(format));
+    }
+    if (const char* checksum = element->Attribute("chksum")) {
+        std::vector<unsigned char> digest;
+        CBase64::Decode(checksum, digest);
+        if (digest.size() == kCoreFirmwareDigestSize) {
+            std::copy(digest.begin(), digest.end(), file.digest.begin());
+            file.digest_valid = true;
+        } else {
+            file.digest_broken = true;
+        }
+    }
+    return file;
+}
+
+std::string CCore::FirmwareFileRefusal(const SFirmwareFile& file) {
+    if (!file.loaded) {
+        return "no readable firmware element";
+    }
+    if (file.image.empty()) {
+        return "the image is empty";
+    }
+    if (file.digest_broken) {
+        return "the checksum is not a 20-byte digest";
+    }
+    if (file.digest_valid && Sha1Bytes(file.image) != file.digest) {
+        return "the image does not match its checksum";
+    }
+    return {};
+}
+
 void CCore::Upgrade(const std::filesystem::path& file) {
     m_firmware_path = file;
-    std::string reason;
-    if (!CheckFirmwareFile(reason)) {
+    StartFirmwareReading(frCheck);
+}
+
+void CCore::StartFirmwareReading(TFirmwareReadingFor purpose) {
+    // A reading under way finishes on its own and is then let go of.
+    auto reading = std::make_shared<CFirmwareReading>();
+    m_firmware_reading = reading;
+    m_firmware_reading_for = purpose;
+    std::thread worker([reading, path = m_firmware_path, upload = purpose == frUpload, form = GetUploadForm()] {
+        // The check's hash runs here too, and the upload's blocks are made.
+        reading->file = ReadFirmwareFile(path);
+        if (upload) {
+            reading->upload = ComposeUpload(reading->file, form);
+        }
+        reading->done.store(true, std::memory_order_release);
+    });
+    pthread_setname_np(worker.native_handle(), "FirmwareRead");
+    worker.detach();
+}
+
+bool CCore::TakeFirmwareFile(bool wait) {
+    if (m_firmware_reading == nullptr) {
+        return false;
+    }
+    while (wait && !m_firmware_reading->done.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!m_firmware_reading->done.load(std::memory_order_acquire)) {
+        return false;
+    }
+    const std::shared_ptr<CFirmwareReading> reading = std::move(m_firmware_reading);
+    m_firmware_reading = nullptr;
+    if (m_firmware_reading_for == frCheck) {
+        CheckedFirmwareFile(reading->file);
+    } else {
+        LoadedFirmwareFile(std::move(reading->file), std::move(reading->upload));
+    }
+    return true;
+}
+
+CCore::SUploadForm CCore::GetUploadForm() const {
+    SUploadForm form;
+    form.block_size = m_upload_block_size;
+    form.extended = SupportsFastUploadCommands();
+    form.digest_verify = UseFirmwareChecksumForVerify();
+    return form;
+}
+
+CCore::SUpload CCore::ComposeUpload(const SFirmwareFile& file, const SUploadForm& form) {
+    SUpload upload;
+    const TCoreCommand type = UploadCommandFor(file.format);
+    const std::size_t size = file.image.size();
+    uint16_t index = 0;
+    for (std::size_t at = 0; form.block_size > 0 && at < size; at += form.block_size, ++index) {
+        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(size - at, form.block_size));
+        const unsigned char* block = file.image.data() + at;
+        for (unsigned i = 0; i < count; ++i) {
+            upload.sum += block[i];
+        }
+        CCoreCommand& command = upload.commands.emplace_back();
+        command.type = type;
+        command.index1 = index;
+        if (form.extended) {
+            command.SetExtendLengthData(block, count);
+        } else {
+            command.SetData(block, count);
+        }
+    }
+    CCoreCommand& verify = upload.commands.emplace_back();
+    verify.type = dcFirmwareVerify;
+    if (form.digest_verify && file.digest_valid) {
+        verify.SetData(file.digest.data(), kCoreFirmwareDigestSize);
+    } else {
+        verify.SetUnsigned(upload.sum);
+    }
+    return upload;
+}
+
+void CCore::AddToOutgoingData(std::deque<CCoreCommand>&& commands) {
+    std::lock_guard<std::mutex> lock(m_outgoing_lock);
+    // What waits stays in front; only those few are copied.
+    commands.insert(commands.begin(), m_outgoing.begin(), m_outgoing.end());
+    m_outgoing.swap(commands);
+}
+
+void CCore::CheckedFirmwareFile(const SFirmwareFile& file) {
+    const std::string reason = FirmwareFileRefusal(file);
+    if (!reason.empty()) {
         // Nothing goes out: a verify of an empty image could be accepted and
         // order an upgrade to nothing.
-        CApp::Log("Core", "Firmware file " + file.string() + " not used: " + reason, kCoreFirmwareLogError);
+        CApp::Log("Core", "Firmware file " + m_firmware_path.string() + " not used: " + reason, kCoreFirmwareLogError);
         return;
     }
     m_abort_request = false;
-    // A former upload may have stopped anywhere; this one loads the file anew.
+    // A former upload may have stopped anywhere; this one reads the file anew
+    // once the device is ready for it.
     SetFirmwareState(fsIdle);
     SetState(dsUpgradePrepare);
     CCoreCommand prepare;
     prepare.type = dcFirmwarePrepare;
     AddToOutgoingData(prepare);
-}
-
-bool CCore::CheckFirmwareFile(std::string& reason) {
-    const bool loaded = LoadFirmware();
-    if (!loaded) {
-        reason = "no readable firmware element";
-    } else if (m_firmware_image.empty()) {
-        reason = "the image is empty";
-    } else if (m_file_digest_broken) {
-        reason = "the checksum is not a 20-byte digest";
-    } else if (m_file_digest_valid && Sha1Bytes(m_firmware_image) != m_file_digest) {
-        reason = "the image does not match its checksum";
-    } else {
-        reason.clear();
-    }
-    // The image is read again when the upload starts.
-    m_firmware_image.clear();
-    m_firmware_image.shrink_to_fit();
-    m_image_size = 0;
-    m_image_cursor = 0;
-    return reason.empty();
 }
 
 void CCore::SetFirmwareState(TFirmwareState state) {
@@ -82,9 +210,7 @@ void CCore::SetFirmwareState(TFirmwareState state) {
     }
     m_firmware_state = state;
     Notify(ncState);
-    if (state == fsTransmitting) {
-        LoadFirmware();
-    } else {
+    if (state != fsTransmitting) {
         m_firmware_image.clear();
         m_firmware_image.shrink_to_fit();
         m_image_size = 0;
@@ -92,45 +218,29 @@ void CCore::SetFirmwareState(TFirmwareState state) {
     }
 }
 
-bool CCore::LoadFirmware() {
-    m_file_digest_valid = false;
-    m_file_digest_broken = false;
-    m_file_digest.fill(0);
-    m_firmware_format = CVersion();
-    m_firmware_image.clear();
+void CCore::TakeFirmwareImage(SFirmwareFile&& file) {
+    m_file_digest = file.digest;
+    m_file_digest_valid = file.digest_valid;
+    m_file_digest_broken = file.digest_broken;
+    m_firmware_format = file.format;
+    m_firmware_image = std::move(file.image);
     m_image_cursor = 0;
-    m_image_size = 0;
-    TiXmlDocument document;
-    std::string reason;
-    if (!CXmlDepthScan::LoadDocument(m_firmware_path, document, reason)) {
-        return false;
-    }
-    const TiXmlElement* element = document.FirstChildElement("firmware");
-    if (element == nullptr) {
-        return false;
-    }
-    if (const char* text = element->GetText()) {
-        CBase64::Decode(text, m_firmware_image);
-    }
     m_image_size = m_firmware_image.size();
-    if (const char* format = element->Attribute("format")) {
-        m_firmware_format = CVersion(std::string(format));
-    }
-    if (const char* checksum = element->Attribute("chksum")) {
-        std::vector<unsigned char> digest;
-        CBase64::Decode(checksum, digest);
-        if (digest.size() == kCoreFirmwareDigestSize) {
-            std::copy(digest.begin(), digest.end(), m_file_digest.begin());
-            m_file_digest_valid = true;
-        } else {
-            m_file_digest_broken = true;
-        }
-    }
-    return true;
+}
+
+bool CCore::LoadFirmware() {
+    SFirmwareFile file = ReadFirmwareFile(m_firmware_path);
+    const bool loaded = file.loaded;
+    TakeFirmwareImage(std::move(file));
+    return loaded;
+}
+
+TCoreCommand CCore::UploadCommandFor(const CVersion& format) {
+    return format <= kCoreFirmwarePlainFormat ? dcFirmwareUpload : dcFirmwareUploadEncrypted;
 }
 
 TCoreCommand CCore::GetUploadCommand() const {
-    return m_firmware_format <= kCoreFirmwarePlainFormat ? dcFirmwareUpload : dcFirmwareUploadEncrypted;
+    return UploadCommandFor(m_firmware_format);
 }
 
 bool CCore::GetFirmwareUploadData(CCoreCommand& command) {
@@ -232,7 +342,26 @@ void CCore::ParseFirmwarePrepareReply(const CCoreCommand& reply) {
         SetState(dsIdle);
         return;
     }
+    // Replies that repeat the readiness while the image is read change nothing.
+    if (IsReadingFirmware()) {
+        return;
+    }
+    StartFirmwareReading(frUpload);
+}
+
+void CCore::LoadedFirmwareFile(SFirmwareFile&& file, SUpload&& upload) {
+    // Only the prepare that asked for the image goes on with it.
+    if (m_state != dsUpgradePrepare) {
+        return;
+    }
+    if (m_abort_request) {
+        m_abort_request = false;
+        SetFirmwareState(fsIdle);
+        SetState(dsIdle);
+        return;
+    }
     SetFirmwareState(fsTransmitting);
+    TakeFirmwareImage(std::move(file));
     if (m_firmware_image.empty()) {
         // The file went away or changed since Upgrade checked it.
         CApp::Log("Core", "Firmware file " + m_firmware_path.string() + " has no image any more",
@@ -241,7 +370,11 @@ void CCore::ParseFirmwarePrepareReply(const CCoreCommand& reply) {
         SetState(dsIdle);
         return;
     }
-    AddFirmwareUploadMessages();
+    // The worker made the blocks: the cycle only hands them to the link.
+    m_image_sum = upload.sum;
+    m_bytes_uploaded = m_firmware_image.size();
+    m_image_cursor = m_firmware_image.size();
+    AddToOutgoingData(std::move(upload.commands));
     SetState(dsUpload);
 }
 

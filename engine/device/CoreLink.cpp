@@ -218,6 +218,7 @@ void CCore::Execute() {
         std::lock_guard<std::mutex> lock(m_outgoing_lock);
         m_socket = socket;
         BroadcastGetMac(m_socket);
+        SendDirectWaiting();
     }
     const IPaddress device = CoreLinkAddress(m_ip.GetIp(), m_ip.GetPort());
     while (!m_quit) {
@@ -257,11 +258,22 @@ bool CCore::SupportsActionListSetCountCommands() const {
 
 void CCore::SendDirect(const CCoreCommand& command) {
     std::lock_guard<std::mutex> lock(m_outgoing_lock);
-    if (m_socket == nullptr) {
+    if (m_socket != nullptr) {
+        Write(command, m_socket);
+        return;
+    }
+    if (m_direct_waiting.size() >= c_max_direct_waiting) {
         CApp::Log("Core", "No link to " + m_ip.GetV4() + " for " + CCoreCommand::CommandToString(command.type), 1);
         return;
     }
-    Write(command, m_socket);
+    m_direct_waiting.push_back(command);
+}
+
+void CCore::SendDirectWaiting() {
+    for (const CCoreCommand& command : m_direct_waiting) {
+        Write(command, m_socket);
+    }
+    m_direct_waiting.clear();
 }
 
 void CCore::AddBroadcastAddressCommand(TCoreCommand broadcast, TCoreCommand queued, const CIpAddress& address) {

@@ -12,6 +12,10 @@ bool CCore::SendUnqueued(const CCoreCommand& command) {
 }
 
 void CCore::AbortTransfer() {
+    // An upgrade whose file is still being checked has sent nothing yet.
+    if (IsReadingFirmware() && m_firmware_reading_for == frCheck) {
+        m_firmware_reading = nullptr;
+    }
     switch (m_state) {
     case dsBackup:
     case dsRestore:

@@ -227,6 +227,7 @@ void CCore::RunRefreshCycles(float delta) {
 }
 
 void CCore::OnClock(float delta) {
+    TakeFirmwareFile();
     switch (m_state) {
     case dsIdle:
     case dsCalibration:

@@ -4,7 +4,9 @@
 #include "engine/common/EngineRoot.h"
 #include "engine/device/DeviceContext.h"
 
-CDumper::CDumper(const SDeviceContext& context) : CEnginePart(context.root, TCmdRecepient::Dumper) {}
+CDumper::CDumper(const SDeviceContext& context) : CEnginePart(context.root, TCmdRecepient::Dumper) {
+    m_starts.reserve(c_max_starts);
+}
 
 CDumper::~CDumper() = default;
 
@@ -45,7 +47,7 @@ void CDumper::SetManagers() {}
 void CDumper::ClearManagers() {}
 
 void CDumper::Start(int track, int playback, TPlaybackType type) {
-    m_starts.push_back({track, playback, type, false});
+    Remember({track, playback, type, false});
     if (GetActive() || track < 0) {
         return;
     }
@@ -54,7 +56,7 @@ void CDumper::Start(int track, int playback, TPlaybackType type) {
 }
 
 void CDumper::StartSingleFrame(int track) {
-    m_starts.push_back({track, -1, TPlaybackType{}, true});
+    Remember({track, -1, TPlaybackType{}, true});
     if (GetActive() || track < 0) {
         return;
     }
@@ -62,6 +64,14 @@ void CDumper::StartSingleFrame(int track) {
     SetSampleRate(40);
     SetIsolate(false);
     SetState(dmpCreatingFrame);
+}
+
+void CDumper::Remember(const SStart& start) {
+    // Moves at most c_max_starts small records, within the room reserved.
+    if (m_starts.size() >= c_max_starts) {
+        m_starts.erase(m_starts.begin());
+    }
+    m_starts.push_back(start);
 }
 
 void CDumper::Arm(int track, int playback, TPlaybackType type) {

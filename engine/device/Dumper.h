@@ -4,6 +4,7 @@
 #include "engine/dashboard/DumpStarter.h"
 #include "engine/device/BaseDumper.h"
 
+#include <cstddef>
 #include <vector>
 
 struct SDeviceContext;
@@ -43,7 +44,10 @@ public:
         TPlaybackType type;
         bool single_frame;
     };
-    // The requests so far, oldest first.
+    // Requests kept: a show that dumps every cycle for hours must neither
+    // grow the list nor have a start copy all of it into a larger one.
+    static constexpr std::size_t c_max_starts = 64;
+    // The last c_max_starts requests, oldest first.
     const std::vector<SStart>& GetStarts() const { return m_starts; }
 
     // Each stores a different value and reports it to the mirror with the
@@ -61,6 +65,8 @@ private:
     // Answers a request with the property's value.
     bool Reply(const CCmdItem& item);
     void Arm(int track, int playback, TPlaybackType type);
+    // Keeps the request, dropping the oldest one beyond c_max_starts.
+    void Remember(const SStart& start);
 
     std::vector<SStart> m_starts;
 };

@@ -38,9 +38,17 @@ void TcpMakeNonBlocking(int socket) {
     }
 }
 
-// A connected socket, or -1.
-int TcpConnect(const CIpAddress& peer) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// Link commands are small and wanted at once.
+void TcpMakeImmediate(int socket) {
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+// A socket whose connect has begun, or -1 when it failed at once; *connected
+// tells whether it is already complete.
+int TcpStartConnect(const CIpAddress& peer, bool* connected) {
+    *connected = false;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0) {
         return -1;
     }
@@ -48,15 +56,16 @@ int TcpConnect(const CIpAddress& peer) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(peer.GetIp());
     address.sin_port = htons(peer.GetPort());
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        *connected = true;
+        TcpMakeImmediate(socket);
+        return socket;
     }
-    // Link commands are small and wanted at once.
-    const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    TcpMakeNonBlocking(socket);
-    return socket;
+    if (errno == EINPROGRESS || errno == EINTR) {
+        return socket;
+    }
+    ::close(socket);
+    return -1;
 }
 
 bool TcpWouldBlock() {
@@ -72,7 +81,9 @@ void CTcpConnection::StartNet() {
 
 CTcpConnection::CTcpConnection(const CIpAddress& peer) : m_peer(peer) {
     if (!TcpIsNoHost(peer)) {
-        m_socket = TcpConnect(peer);
+        bool connected = false;
+        const int socket = TcpStartConnect(peer, &connected);
+        (connected ? m_socket : m_connecting) = socket;
     }
     Start();
 }
@@ -171,7 +182,8 @@ void CTcpConnection::SetOnReceive(const TOnReceive& onReceive) {
 }
 
 void CTcpConnection::Close() {
-    if (IsConnected()) {
+    // A connect under way closes as soon as it opens, with on-close.
+    if (IsConnected() || IsConnecting()) {
         m_close_request = true;
     }
 }
@@ -231,6 +243,38 @@ bool CTcpConnection::ReceiveWaiting(std::vector<unsigned char>& chunk) {
     return true;
 }
 
+void CTcpConnection::Complete() {
+    const int socket = m_connecting.load();
+    pollfd waits[2] = {{socket, POLLOUT, 0}, {m_wake, POLLIN, 0}};
+    if (::poll(waits, 2, kTcpReceiveWaitMs) <= 0) {
+        return;
+    }
+    if ((waits[1].revents & POLLIN) != 0) {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t drained = ::read(m_wake, &count, sizeof count);
+    }
+    if ((waits[0].revents & (POLLOUT | POLLHUP | POLLERR)) == 0) {
+        return;
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        TcpMakeImmediate(socket);
+        // Connected before it stops connecting, so that no reader ever sees
+        // neither.
+        m_socket = socket;
+        m_connecting = -1;
+        return;
+    }
+    // Refused or unreachable: unconnected, as a connect that failed at once.
+    m_close_request = false;
+    m_connecting = -1;
+    ::close(socket);
+}
+
 void CTcpConnection::Shutdown() {
     const int socket = m_socket.exchange(-1);
     if (socket < 0) {
@@ -260,6 +304,10 @@ void CTcpConnection::Shutdown() {
 void CTcpConnection::Execute() {
     std::vector<unsigned char> chunk(kTcpReadChunk);
     while (!m_stop.load()) {
+        if (IsConnecting()) {
+            Complete();
+            continue;
+        }
         if (!IsConnected()) {
             // Nothing to serve until the owner lets go: sleep, do not spin.
             pollfd wait{m_wake, POLLIN, 0};
@@ -283,6 +331,9 @@ void CTcpConnection::Execute() {
         }
     }
     if (const int socket = m_socket.exchange(-1); socket >= 0) {
+        ::close(socket);
+    }
+    if (const int socket = m_connecting.exchange(-1); socket >= 0) {
         ::close(socket);
     }
 }

@@ -12,8 +12,10 @@
 #include <vector>
 
 // One TCP connection of the device-side link with a thread of its own: the
-// thread sends what Send queued and hands received bytes to on-receive, in
-// chunks as they arrive (a consumer reassembles the stream). The end of the
+// thread completes the connect, sends what Send queued (bytes queued before
+// the connection opened go first, in order) and hands received bytes to
+// on-receive, in chunks as they arrive (a consumer reassembles the stream).
+// The end of the
 // connection, by either side or by an error, is reported once through
 // on-close; the object does not reconnect. Writes never block: a peer that
 // stops reading holds bytes in the buffer until it is full, and then the
@@ -29,8 +31,10 @@ public:
     // packet, many times over, yet freed within a cycle when dropped.
     static constexpr std::size_t c_max_buffered = 32u * 1024 * 1024;
 
-    // Connects to the peer (blocking); stays unconnected when that fails. The
-    // thread runs either way.
+    // Starts connecting to the peer and returns at once: the thread sees the
+    // connect through, so that a peer that never answers holds up nobody but
+    // it. A refused or unreachable peer leaves it unconnected, without
+    // on-close. The thread runs either way.
     explicit CTcpConnection(const CIpAddress& peer);
     // Takes over an accepted socket's descriptor and sets the caller's to -1.
     explicit CTcpConnection(int* accepted);
@@ -41,6 +45,8 @@ public:
     CTcpConnection& operator=(const CTcpConnection&) = delete;
 
     virtual bool IsConnected() const { return m_socket.load() >= 0; }
+    // Any thread: true while the connect waits for the peer's answer.
+    bool IsConnecting() const { return m_connecting.load() >= 0; }
     // True while bytes the thread took from the queue wait for the peer.
     virtual bool IsTransmiting() const { return m_transmitting.load(); }
     // Any thread, never waiting for the peer: only queues the bytes. Bytes
@@ -59,7 +65,8 @@ public:
     // The peer's address and port, in host order.
     const CIpAddress& GetPearIp() const { return m_peer; }
 
-    // Asks the thread to close the socket; nothing when not connected.
+    // Asks the thread to close the socket, a connect under way once it
+    // opens; nothing when neither connected nor connecting.
     void Close();
 
     // Starts SDL_net once per process; among others it ignores SIGPIPE, so
@@ -81,12 +88,18 @@ private:
     // One readiness wait, woken early by Stop or a full buffer, and one
     // read; false when the read ended the stream.
     bool ReceiveWaiting(std::vector<unsigned char>& chunk);
+    // Connection thread: one wait for the pending connect, woken early by
+    // Stop; the socket becomes the connection once the peer accepted it.
+    void Complete();
     // Closes the socket and reports the end once.
     void Shutdown();
     void Wake();
 
     CIpAddress m_peer;
     std::atomic<int> m_socket{-1};
+    // The socket while its connect is under way; the thread's from the
+    // constructor on.
+    std::atomic<int> m_connecting{-1};
     // Written by Stop and Send, read by the thread's wait.
     int m_wake = -1;
     // Guards both callbacks, which owners replace from their own threads.

@@ -216,12 +216,14 @@ void FuzzRepliesTransfer(CCore& core, unsigned pick, const std::filesystem::path
     const unsigned transfer = pick % 4;
     if (transfer == 1 || transfer == 2) {
         core.Upgrade(firmware);
+        core.TakeFirmwareFile(true);
     }
     if (transfer == 2) {
         CCoreCommand ready;
         ready.type = dcFirmwarePrepare;
         ready.SetUnsigned(0x3F800000u); // 1.0f
         core.ParseIncomingData(ready);
+        core.TakeFirmwareFile(true);
     }
     if (transfer == 3) {
         core.Restore(firmware, 0xFFFFFFFFu);

@@ -90,12 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CCore core(nullptr, nullptr, CIpAddress("127.0.0.1:9"), size % 2 == 0 ? dtVennix2 : dtQuillon);
     core.ClearOutgoingData();
     core.Upgrade(*g_fuzz_firmware_file);
+    core.TakeFirmwareFile(true);
     if (core.GetState() == dsIdle && core.GetNumberOfOutgoingCommands() != 0) {
         std::abort();
     }
     // The upload of whatever the file held, checked or not.
     const std::size_t before = core.GetNumberOfOutgoingCommands();
     core.SetFirmwareState(fsTransmitting);
+    core.LoadFirmware();
     core.AddFirmwareUploadMessages();
     const std::size_t blocks = core.GetNumberOfOutgoingCommands();
     const std::size_t image = core.GetFirmwareImage().size();

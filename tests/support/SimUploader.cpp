@@ -29,6 +29,22 @@ unsigned CSimUploader::GetRejected() const {
     return m_rejected;
 }
 
+void CSimUploader::SilenceAfter(unsigned answered) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_answer_left = answered;
+}
+
+bool CSimUploader::Quiet() {
+    if (m_answer_left == c_never) {
+        return false;
+    }
+    if (m_answer_left == 0) {
+        return true;
+    }
+    --m_answer_left;
+    return false;
+}
+
 int64_t CSimUploader::GetAnnouncedSize() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_announced;
@@ -66,7 +82,7 @@ bool CSimUploader::TakeReject(const CSimDatagram& request, std::vector<CSimDatag
 
 void CSimUploader::OnPrepare(const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (TakeReject(request, replies)) {
+    if (Quiet() || TakeReject(request, replies)) {
         return;
     }
     if (request.payload.size() == 4) {
@@ -79,7 +95,7 @@ void CSimUploader::OnPrepare(const CSimDatagram& request, std::vector<CSimDatagr
 
 void CSimUploader::OnChunk(const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (TakeReject(request, replies)) {
+    if (Quiet() || TakeReject(request, replies)) {
         return;
     }
     // A chunk sent again replaces itself: the device keeps the last copy.

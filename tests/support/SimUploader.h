@@ -24,6 +24,10 @@ public:
     // The next count requests are rejected and nothing of them is kept.
     void RejectNext(unsigned count);
     unsigned GetRejected() const;
+    // After that many answered requests the device answers nothing more, as
+    // one that went away mid-upload; c_never (the default) for never.
+    static constexpr unsigned c_never = ~0u;
+    void SilenceAfter(unsigned answered);
 
     // The size the last FirmwarePrepare announced; -1 before any.
     int64_t GetAnnouncedSize() const;
@@ -36,11 +40,14 @@ private:
     void OnChunk(const CSimDatagram& request, std::vector<CSimDatagram>& replies);
     // True (and counted) when this request is to be rejected.
     bool TakeReject(const CSimDatagram& request, std::vector<CSimDatagram>& replies);
+    // True when the device has gone quiet; counts the answer otherwise.
+    bool Quiet();
 
     mutable std::mutex m_lock;
     TAck m_ack = saEcho;
     unsigned m_reject_next = 0;
     unsigned m_rejected = 0;
+    unsigned m_answer_left = c_never;
     int64_t m_announced = -1;
     std::map<uint16_t, std::vector<uint8_t>> m_chunks;
 };

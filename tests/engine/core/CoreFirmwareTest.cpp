@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +23,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -68,17 +72,20 @@ struct CCoreFirmwareTestFile {
         return {CBase64::Encode(image), format, withDigest ? CBase64::Encode(CoreFirmwareTestSha1(image)) : ""};
     }
 
-    std::filesystem::path Write(const std::string& name) const {
-        const std::filesystem::path path = CoreFirmwareTestFolder() / (name + ".xml");
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << "<?xml version=\"1.0\"?>\n<firmware device=\"Vennix2\"";
+    std::string Text() const {
+        std::string text = "<?xml version=\"1.0\"?>\n<firmware device=\"Vennix2\"";
         if (!format.empty()) {
-            out << " format=\"" << format << "\"";
+            text += " format=\"" + format + "\"";
         }
         if (!chksum.empty()) {
-            out << " chksum=\"" << chksum << "\"";
+            text += " chksum=\"" + chksum + "\"";
         }
-        out << ">" << body << "</firmware>\n";
+        return text + ">" + body + "</firmware>\n";
+    }
+
+    std::filesystem::path Write(const std::string& name) const {
+        const std::filesystem::path path = CoreFirmwareTestFolder() / (name + ".xml");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Text();
         return path;
     }
 };
@@ -110,10 +117,12 @@ protected:
     // Upgrade up to the queued upload; the queue then holds blocks and verify.
     void StartUpload(CCore& core, const std::filesystem::path& file) {
         core.Upgrade(file);
+        core.TakeFirmwareFile(true);
         ASSERT_EQ(core.GetState(), dsUpgradePrepare);
         ASSERT_EQ(CoreTestTypes(core.GetOutgoingData()), std::vector<TCoreCommand>{dcFirmwarePrepare});
         core.ClearOutgoingData();
         core.ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
+        core.TakeFirmwareFile(true);
         ASSERT_EQ(core.GetState(), dsUpload);
         ASSERT_EQ(core.GetFirmwareState(), fsTransmitting);
     }
@@ -187,6 +196,7 @@ TEST_F(CoreFirmwareTest, FormatChoosesTheUploadCommandAndTypeTheVerifyPayload) {
 TEST_F(CoreFirmwareTest, PrepareIsPolledUntilReadyAndNoProgressReadsNan) {
     auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
     core->Upgrade(CCoreFirmwareTestFile::For(CoreFirmwareTestImage(10), "", false).Write("poll"));
+    core->TakeFirmwareFile(true);
     core->ClearOutgoingData();
     struct Case {
         CCoreCommand reply;
@@ -240,6 +250,7 @@ TEST_F(CoreFirmwareTest, AbortInPrepareAndUpload) {
     const auto file = CCoreFirmwareTestFile::For(CoreFirmwareTestImage(2500), "", false).Write("abort");
     auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
     core->Upgrade(file);
+    core->TakeFirmwareFile(true);
     core->SetAbortRequest(true);
     core->ClearOutgoingData();
     core->ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
@@ -299,6 +310,7 @@ TEST_F(CoreFirmwareTest, BadFilesSendNothing) {
         SCOPED_TRACE(name);
         auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
         core->Upgrade(path);
+        core->TakeFirmwareFile(true);
         EXPECT_EQ(core->GetState(), dsIdle);
         EXPECT_EQ(core->GetFirmwareState(), fsIdle);
         EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
@@ -308,9 +320,11 @@ TEST_F(CoreFirmwareTest, BadFilesSendNothing) {
     CCmdItem item(TCmdRecepient::Core, TCmdCommand::ccUpgrade);
     item.SetArgument1(CArg(files[4].second.string()));
     core->Receive(item);
+    core->TakeFirmwareFile(true);
     EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
     item.SetArgument1(CArg(good.Write("good").string()));
     core->Receive(item);
+    core->TakeFirmwareFile(true);
     EXPECT_EQ(core->GetState(), dsUpgradePrepare);
     EXPECT_EQ(CoreTestTypes(core->GetOutgoingData()), std::vector<TCoreCommand>{dcFirmwarePrepare});
 }
@@ -319,11 +333,93 @@ TEST_F(CoreFirmwareTest, AFileGoneBeforeTheUploadSendsNoEmptyImage) {
     const auto file = CCoreFirmwareTestFile::For(CoreFirmwareTestImage(100), "", false).Write("gone");
     auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
     core->Upgrade(file);
+    core->TakeFirmwareFile(true);
     std::filesystem::remove(file);
     core->ClearOutgoingData();
     core->ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
+    core->TakeFirmwareFile(true);
     EXPECT_EQ(core->GetState(), dsIdle);
     EXPECT_EQ(core->GetFirmwareState(), fsIdle);
+    EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
+}
+
+// The file is read where its reading cannot hold up the cycle: a file that
+// gives its bytes only when the test writes them (a named pipe) lets both
+// the upgrade and the device's readiness return first. A reading on the
+// caller's thread would wait for the writer, which waits for the return; the
+// writer gives up after a bound, so that such a reading fails the check
+// instead of hanging.
+TEST_F(CoreFirmwareTest, TheFileIsReadOffTheCallersThread) {
+    const std::vector<unsigned char> image = CoreFirmwareTestImage(2500);
+    const CCoreFirmwareTestFile descriptor = CCoreFirmwareTestFile::For(image, "1.0.0", true);
+    struct Case {
+        const char* name;
+        bool at_upload;
+    };
+    for (const Case& c : {Case{"the upgrade's check", false}, Case{"the upload's image", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = descriptor.Write("piped");
+        auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
+        if (c.at_upload) {
+            core->Upgrade(path);
+            core->TakeFirmwareFile(true);
+            ASSERT_EQ(core->GetState(), dsUpgradePrepare);
+            core->ClearOutgoingData();
+        }
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        std::atomic<bool> returned{false};
+        std::atomic<bool> gaveUp{false};
+        std::thread writer([&] {
+            for (int waited = 0; !returned && waited < 20000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            gaveUp = !returned;
+            std::ofstream(path, std::ios::binary) << descriptor.Text();
+        });
+        if (c.at_upload) {
+            core->ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
+        } else {
+            core->Upgrade(path);
+        }
+        returned = true;
+        EXPECT_TRUE(core->IsReadingFirmware());
+        EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
+        writer.join();
+        EXPECT_FALSE(gaveUp.load());
+        ASSERT_TRUE(core->TakeFirmwareFile(true));
+        EXPECT_FALSE(core->IsReadingFirmware());
+        if (c.at_upload) {
+            EXPECT_EQ(core->GetState(), dsUpload);
+            EXPECT_EQ(core->GetFirmwareImage(), image);
+            EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 4u);
+        } else {
+            EXPECT_EQ(core->GetState(), dsUpgradePrepare);
+            EXPECT_EQ(CoreTestTypes(core->GetOutgoingData()), std::vector<TCoreCommand>{dcFirmwarePrepare});
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+// An abort while the file is checked, and an upgrade asked for meanwhile,
+// leave only the last upgrade's result.
+TEST_F(CoreFirmwareTest, AnAbortOrANewUpgradeWhileTheFileIsCheckedLetsItGo) {
+    const auto good = CCoreFirmwareTestFile::For(CoreFirmwareTestImage(100), "", false).Write("first");
+    const auto refused = CCoreFirmwareTestFile::For(CoreFirmwareTestImage(100), "", false);
+    CCoreFirmwareTestFile broken = refused;
+    broken.body.clear();
+    auto core = MakeCore(dtVennix2, CVersion(0, 4, 0));
+    core->Upgrade(good);
+    core->AbortTransfer();
+    EXPECT_FALSE(core->TakeFirmwareFile(true));
+    EXPECT_EQ(core->GetState(), dsIdle);
+    EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
+    // The empty image of the second file decides, not the first file's.
+    core->Upgrade(good);
+    core->Upgrade(broken.Write("second"));
+    EXPECT_TRUE(core->TakeFirmwareFile(true));
+    EXPECT_FALSE(core->TakeFirmwareFile(true));
+    EXPECT_EQ(core->GetState(), dsIdle);
     EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
 }
 
@@ -495,7 +591,9 @@ TEST(CoreFirmwareQuit, AcceptedVerifyAsksTheManagerToExit) {
     CCore core(&devices, nullptr, CIpAddress("127.0.0.1:5000"), dtVennix2);
     core.SetQuitOnCompletion(true);
     core.Upgrade(CCoreFirmwareTestFile::For(CoreFirmwareTestImage(50), "", false).Write("quit"));
+    core.TakeFirmwareFile(true);
     core.ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
+    core.TakeFirmwareFile(true);
     core.ParseIncomingData(CoreFirmwareTestReply(dcFirmwareVerify, 0, {1, 0, 0, 0}));
     EXPECT_EQ(core.GetFirmwareState(), fsVerified);
     EXPECT_EQ(host.exits, 1);

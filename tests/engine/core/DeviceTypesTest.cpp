@@ -314,6 +314,7 @@ TEST(DeviceTypes, FactoryDefaultsUseThePerClassLists) {
 TEST(DeviceTypes, PossetUpgradeRefusesAnUnreadableFileAsTheCommonUpgradeDoes) {
     auto posset = TypesQuiet<CPosset>(dtSkarn1);
     posset->Receive(CDeviceTypesWorld::Item(TCmdCommand::ccUpgrade, CArg(std::string("/nowhere/firmware.xml"))));
+    posset->TakeFirmwareFile(true);
     EXPECT_EQ(posset->GetState(), dsIdle);
     EXPECT_EQ(posset->GetNumberOfOutgoingCommands(), 0u);
 }

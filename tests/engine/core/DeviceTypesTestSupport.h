@@ -22,17 +22,25 @@
 // computer is 127.0.0.1 and the test is the engine thread. Broadcasts go to
 // a loopback port where nothing listens.
 class CDeviceTypesWorld {
+    // Puts the settings back only after the engine and the simulator have
+    // gone, so that no device's link thread still reads them: the first
+    // member, it is destroyed last.
+    struct CSettingsScope {
+        CCoreNetSettings net = CCoreNetSettings::i_settings;
+        std::vector<CIpAddress> addresses = CApp::i_list_ip_address;
+        ~CSettingsScope() {
+            CCoreNetSettings::i_settings = net;
+            CApp::i_list_ip_address = addresses;
+        }
+    } m_saved;
+
 public:
-    CDeviceTypesWorld() : m_saved_net(CCoreNetSettings::i_settings), m_saved_addresses(CApp::i_list_ip_address) {
+    CDeviceTypesWorld() {
         CIpAddress unheard("127.0.0.1");
         unheard.SetPort(9);
         CCoreNetSettings::i_settings.broadcast_address = unheard;
         CCoreNetSettings::i_settings.broadcast_port = 9;
         CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-    }
-    ~CDeviceTypesWorld() {
-        CCoreNetSettings::i_settings = m_saved_net;
-        CApp::i_list_ip_address = m_saved_addresses;
     }
     CDeviceTypesWorld(const CDeviceTypesWorld&) = delete;
     CDeviceTypesWorld& operator=(const CDeviceTypesWorld&) = delete;
@@ -101,8 +109,4 @@ public:
 
     CTestEngine m_engine;
     CDeviceSimulator m_sim;
-
-private:
-    CCoreNetSettings m_saved_net;
-    std::vector<CIpAddress> m_saved_addresses;
 };

@@ -105,7 +105,7 @@ TEST_F(LinkClient, ConnectTriesOnTheFirstCallAndThenEveryFortieth) {
         client.Connect();
         CTestTcp link = controller.Accept(2000);
         ASSERT_TRUE(link.Valid());
-        ASSERT_TRUE(client.IsConnected());
+        ASSERT_TRUE(WaitUntil([&] { return client.IsConnected(); }));
         // Connected: further calls neither try nor count.
         client.Connect();
         EXPECT_FALSE(controller.Pending());

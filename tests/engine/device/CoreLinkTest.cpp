@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,8 +164,48 @@ TEST_F(CoreLinkTest, SetIpIsBroadcastUntilTheDeviceAnswersThenQueued) {
     }
 }
 
+// A device object whose link is not open yet, as right after its making.
+class CCoreLinkLater : public CCore {
+public:
+    explicit CCoreLinkLater(const CIpAddress& address) : CCore(nullptr, nullptr, address, dtVennix2) {}
+    ~CCoreLinkLater() override { StopLink(); }
+    CCoreLinkLater(const CCoreLinkLater&) = delete;
+    CCoreLinkLater& operator=(const CCoreLinkLater&) = delete;
+    void Open() { StartLink("TestCoreThread"); }
+};
+
+// Address orders given before the socket opens wait for it, and go out in
+// the order given right after the link's first broadcast.
+TEST_F(CoreLinkTest, OrdersBeforeTheSocketOpensGoOutOnceItDoesInOrder) {
+    m_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.silent = true; }));
+    CCoreLinkLater core(m_device->GetAddress());
+    core.ClearOutgoingData();
+    const std::vector<std::pair<bool, std::string>> orders = {
+        {false, "10.1.2.3"}, {true, "255.255.0.0"}, {false, "10.1.2.4"}};
+    for (const auto& [subnet, text] : orders) {
+        CIpAddress wanted(text);
+        subnet ? core.AddSetSubnetCommand(wanted) : core.AddSetIpCommand(wanted);
+    }
+    EXPECT_EQ(m_device->GetReceivedCount(), 0u);
+    core.Open();
+    ASSERT_TRUE(CoreTestWaitUntil([&] { return m_device->GetReceivedCount() >= orders.size() + 1; }));
+    const std::vector<CSimReceived> received = m_device->GetReceived();
+    EXPECT_EQ(received[0].bytes, std::vector<uint8_t>(9, 0));
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CSimReceived& sent = received[i + 1];
+        EXPECT_EQ(sent.datagram.type, orders[i].first ? dcSetSubnetBroadcasted : dcSetIpBroadcasted);
+        const CIpAddress wanted(orders[i].second);
+        const uint32_t ip = wanted.GetIp();
+        const std::vector<uint8_t> address = {static_cast<uint8_t>(ip), static_cast<uint8_t>(ip >> 8),
+                                              static_cast<uint8_t>(ip >> 16), static_cast<uint8_t>(ip >> 24)};
+        ASSERT_EQ(sent.datagram.payload.size(), 10u);
+        EXPECT_EQ(std::vector<uint8_t>(sent.datagram.payload.begin() + 6, sent.datagram.payload.end()), address);
+    }
+}
+
 TEST_F(CoreLinkTest, ASocketlessObjectKeepsItsQueueAndSendsNothing) {
-    // The base starts no link: broadcasts find no socket and are dropped.
+    // The base starts no link: broadcasts find no socket and wait for one.
     CCore core(nullptr, nullptr, m_device->GetAddress(), dtVennix2);
     CIpAddress wanted("10.1.2.3");
     core.AddSetIpCommand(wanted);

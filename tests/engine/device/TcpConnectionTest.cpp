@@ -44,7 +44,10 @@ TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
             connection.Send(std::string("queued"));
             connection.Send(std::vector<unsigned char>{1, 2, 3});
             connection.Close();
+            // A refusal comes back to the thread; it ends the connect.
+            ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnecting(); }));
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            EXPECT_FALSE(connection.IsConnected());
             EXPECT_FALSE(connection.IsTransmiting());
             // Nothing listens there afterwards either.
             EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
@@ -52,6 +55,36 @@ TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
         EXPECT_TRUE(ThreadsNamedComeTo("CTcpConnection", before));
         EXPECT_EQ(closes.load(), 0);
     }
+}
+
+// A peer whose backlog is full leaves the connect unanswered until it
+// accepts: the constructor returns at once, and what was sent meanwhile goes
+// out in order once the peer takes the connection.
+TEST(TcpConnection, ConnectNeverWaitsAndSendsWhatWaitedOnceOpen) {
+    CTestTcp listener = CTestTcp::Listen(0, INADDR_LOOPBACK, 0);
+    ASSERT_TRUE(listener.Valid());
+    CTestTcp filler = CTestTcp::ConnectTo(listener.Port());
+    ASSERT_TRUE(filler.Valid());
+    std::atomic<int> closes{0};
+    CTcpConnection connection(TcpLoopback(listener.Port()));
+    connection.SetOnClose([&closes] { ++closes; });
+    EXPECT_TRUE(connection.IsConnecting());
+    EXPECT_FALSE(connection.IsConnected());
+    const std::vector<std::string> orders = {"first", "second", std::string(70000, 'x'), "last"};
+    std::string expected;
+    for (const std::string& order : orders) {
+        connection.Send(order);
+        expected += order;
+    }
+    ASSERT_TRUE(listener.Accept().Valid());
+    // The system answers the connect again about a second later.
+    CTestTcp peer = listener.Accept(10000);
+    ASSERT_TRUE(peer.Valid());
+    const std::vector<unsigned char> got = peer.ReadUpTo(expected.size(), 10000);
+    EXPECT_EQ(std::string(got.begin(), got.end()), expected);
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_FALSE(connection.IsConnecting());
+    EXPECT_EQ(closes.load(), 0);
 }
 
 // 100 kB each way in several sends, between a connection that connected and
@@ -71,7 +104,7 @@ TEST(TcpConnection, CarriesFramedStreamsBothWaysCompleteAndInOrder) {
 
     CTestLinkReceiver atClient;
     CTcpConnection client(TcpLoopback(port));
-    ASSERT_TRUE(client.IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return client.IsConnected(); }));
     client.SetOnReceive([&atClient](const std::vector<unsigned char>& bytes) { atClient.Push(bytes); });
     ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> guard(lock);
@@ -110,7 +143,7 @@ TEST(TcpConnection, PeerEndingTheConnectionReportsOnce) {
         std::atomic<int> closes{0};
         CTcpConnection connection(TcpLoopback(listener.Port()));
         connection.SetOnClose([&closes] { ++closes; });
-        ASSERT_TRUE(connection.IsConnected());
+        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
         CTestTcp peer = listener.Accept();
         ASSERT_TRUE(peer.Valid());
         connection.Send(std::string("before"));
@@ -169,7 +202,7 @@ TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
         auto connection = std::make_unique<CTcpConnection>(TcpLoopback(listener.Port()));
         std::atomic<int> closes{0};
         connection->SetOnClose([&closes] { ++closes; });
-        ASSERT_TRUE(connection->IsConnected());
+        ASSERT_TRUE(WaitUntil([&] { return connection->IsConnected(); }));
         CTestTcp peer = listener.Accept();
         ASSERT_TRUE(peer.Valid());
         std::atomic<bool> connectedAtEnd{false};

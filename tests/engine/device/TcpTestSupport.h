@@ -20,12 +20,14 @@
 // connection.
 class CTestTcp {
 public:
-    // A listener on 127.0.0.1; port 0 lets the system choose.
-    static CTestTcp Listen(uint16_t port = 0, uint32_t host = INADDR_LOOPBACK) {
+    // A listener on 127.0.0.1; port 0 lets the system choose. With a backlog
+    // of 0 one connection not yet accepted fills it, and the system then
+    // leaves further connects unanswered until that one is taken.
+    static CTestTcp Listen(uint16_t port = 0, uint32_t host = INADDR_LOOPBACK, int backlog = 8) {
         CTestTcp socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         sockaddr_in local = Address(host, port);
         if (::bind(socket.m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            ::listen(socket.m_fd, 8) != 0) {
+            ::listen(socket.m_fd, backlog) != 0) {
             socket.Reset();
         }
         return socket;

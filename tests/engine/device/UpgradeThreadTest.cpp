@@ -406,7 +406,56 @@ TEST_F(UpgradeThreadTalk, SilentDeviceGetsTheSameCommandEveryWaitUntilAborted) {
     uploader->SetState(fsIdle);
     ASSERT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
     EXPECT_LT(UpgradeThreadClock::now() - asked, std::chrono::milliseconds(250 + 500));
+    // The queue is the caller's once the uploader says so; a thread gone from
+    // the process list orders nothing.
+    ASSERT_TRUE(uploader->HasEnded());
     EXPECT_TRUE(uploader->GetQueue().empty());
+}
+
+// A device that goes quiet, from the start or after some chunks, is given up
+// after the silence bound, logged once; one that answers late but within it
+// is not.
+TEST_F(UpgradeThreadTalk, SilenceBeyondTheBoundEndsTheUploadLoggedOnce) {
+    struct Case {
+        const char* name;
+        unsigned answered;
+        // Requests left unanswered before the device answers again.
+        unsigned dropped;
+        bool given_up;
+    };
+    const Case cases[] = {
+        {"silent from the start", 0, 0, true},
+        {"silent after three chunks", 4, 0, true},
+        {"one wait late", CSimUploader::c_never, 1, false},
+    };
+    const std::vector<unsigned char> image = UpgradeThreadImage(8000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        CApp::i_logger->Open();
+        m_device->ClearReceived();
+        SetFaults([&](CSimFaults& f) { f.drop_next = c.dropped; });
+        m_uploader.SilenceAfter(c.answered);
+        auto uploader = MakeUploader();
+        // Six times the one wait the late device keeps it waiting.
+        uploader->SetMaxSilence(6 * CBaseUpgradeThread::c_wait_ms);
+        ASSERT_TRUE(uploader->Upgrade(UpgradeThreadDescriptor("quiet", image), m_core));
+        ASSERT_TRUE(WaitIdle(*uploader));
+        EXPECT_TRUE(uploader->GetQueue().empty());
+        EXPECT_EQ(m_uploader.GetImage() == image, !c.given_up);
+        CApp::i_logger->Save();
+        std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
+        int found = 0;
+        for (std::string line; std::getline(in, line);) {
+            found += line.find("[Firmware] Upload to " + m_device->GetAddress().GetString() + " given up") !=
+                             std::string::npos
+                         ? 1
+                         : 0;
+        }
+        CApp::i_logger.reset();
+        EXPECT_EQ(found, c.given_up ? 1 : 0);
+    }
+    m_uploader.SilenceAfter(CSimUploader::c_never);
 }
 
 TEST_F(UpgradeThreadTalk, HundredRejectsInARowEndTheUploadAndAreLogged) {
