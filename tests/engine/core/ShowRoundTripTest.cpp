@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/Actionlist.h"
 #include "engine/common/Options.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
@@ -15,7 +16,9 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/matrix/Matrix.h"
 #include "engine/matrix/PatternManager.h"
+#include "engine/matrix/PatternPage.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 
@@ -207,6 +210,92 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     command(TCmdCommand::SaveAs, copy);
     cycles(1);
     EXPECT_EQ(ReadTextFile(copy), first);
+}
+
+// What lies under the path, byte for byte, folders by their entries.
+std::string Snapshot(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+        return fs::is_regular_file(path, error) ? ReadTextFile(path) : "none";
+    }
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(path, error)) {
+        entries.push_back(entry.path().string() + "=" + Snapshot(entry.path()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += entry + ";";
+    }
+    return text;
+}
+
+// A show that fills every section, loaded twice by the running engine and
+// then stopped: no section is left modified, so neither the file nor its
+// history copies are written again.
+TEST_F(ShowRoundTrip, ALoadedShowIsNotSavedAgainWithoutAnEdit) {
+    BuildShow();
+    CActionlist* list = m_engine->GetActionManager()->Add(asPennant);
+    list->Add()->Add(attGpo);
+    m_engine->GetPatternManager()->GetItem(0u)->Add(patFire, true);
+    Matrix().AddLayer();
+    Matrix().AddMember("Spot left", true);
+    CFakeTime time;
+    CSchedular schedular = time.Make();
+    float save_timer = 0.0f;
+    auto command = [this](TCmdCommand number, const fs::path& path) {
+        CCmdItem item(TCmdRecepient::FileManager, number);
+        item.SetArgument1(CArg(path.string()));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+    };
+    CFileManager& files = *m_engine->GetFileManager();
+    auto cycles = [&](unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            files.WaitForDocument();
+            m_engine->Cycle(schedular, save_timer);
+            files.WaitForSave();
+            Reports();
+        }
+    };
+    command(TCmdCommand::SaveAs, m_target);
+    cycles(1);
+    const std::string saved = ReadTextFile(m_target);
+    for (const char* section : {"<universe ", "<fixture ", "<member ", "<palette ", "<cuelist ", "<playback ",
+                                "<actionlist ", "<pattern ", "<group "}) {
+        ASSERT_NE(saved.find(section), std::string::npos) << section;
+    }
+    const struct {
+        const char* section;
+        std::function<bool()> modified;
+    } sections[] = {
+        {"universes", [&] { return Universes().GetModified(); }},
+        {"fixtures", [&] { return Fixtures().GetModified(); }},
+        {"matrix", [&] { return Matrix().GetModified(); }},
+        {"palettes", [&] { return Palettes().GetModified(); }},
+        {"cuelists", [&] { return Cues().GetModified(); }},
+        {"playbacks", [&] { return Playbacks().GetModified(); }},
+        {"actions", [&] { return m_engine->GetActionManager()->GetModified(); }},
+        {"patterns", [&] { return m_engine->GetPatternManager()->GetModified(); }},
+        {"groups", [&] { return Groups().GetModified(); }},
+    };
+    const fs::path history = files.GetHistoryPath();
+    const std::string before = Snapshot(m_target) + Snapshot(history);
+    for (unsigned start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        command(TCmdCommand::Load, m_target);
+        // A load takes about forty cycles; the show then runs for a second.
+        cycles(80);
+        for (const auto& row : sections) {
+            EXPECT_FALSE(row.modified()) << row.section;
+        }
+        save_timer = 10.0f;
+        cycles(1);
+    }
+    m_engine->ShutDown();
+    // Not compared by value: a diff of two whole shows says nothing more.
+    EXPECT_TRUE(Snapshot(m_target) + Snapshot(history) == before);
 }
 
 // The sections of the filter from another show replace the current ones; the
