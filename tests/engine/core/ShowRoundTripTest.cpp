@@ -23,6 +23,7 @@
 #include "engine/programmer/GroupManager.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <chrono>
@@ -210,6 +211,70 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     command(TCmdCommand::SaveAs, copy);
     cycles(1);
     EXPECT_EQ(ReadTextFile(copy), first);
+}
+
+// Values that only some edits set, each read from the engine before a save
+// and after the show was loaded again; an earlier version's file, which kept
+// no cuelist's attack, gives the playbacks theirs.
+TEST_F(ShowRoundTrip, WhatTheUserSetSurvivesASaveAndALoad) {
+    BuildShow();
+    CCuelist* spare = Cues().Add("Spare", -1, true);
+    auto change = [this] { return Cues().GetItem("Intro")->GetItemCue(0)->GetItem(0u)->GetItem(0u); };
+    auto attack = [this](const char* label) { return std::to_string(Cues().GetItem(label)->GetAttack()); };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::function<std::string()> read;
+        // After a load of the file without the cuelists' attacks.
+        const char* older;
+    } rows[] = {
+        {"a change's own times",
+         [&] {
+             change()->SetDelay(CTime(0.25));
+             change()->SetFadeIn(CTime(2.5));
+             change()->SetFadeOut(CTime(0.0));
+         },
+         [&] {
+             return change()->GetOwnDelay().GetString() + " " + change()->GetOwnFadeIn().GetString() + " " +
+                    change()->GetOwnFadeOut().GetString();
+         },
+         "00-00-00-25 00-00-02-50 00-00-00-00"},
+        {"the default attack of a playback", [&] { Playbacks().GetItemPlayback(ptFader, 2)->SetAttack(0.5f); },
+         [&] { return attack("Intro") + " " + std::to_string(Playbacks().GetItemPlayback(ptFader, 2)->GetAttack()); },
+         "0.500000 0.500000"},
+        {"another attack of a playback", [&] { Playbacks().GetItemPlayback(ptButton, 5)->SetAttack(0.75f); },
+         [&] { return attack("Chase") + " " + std::to_string(Playbacks().GetItemPlayback(ptButton, 5)->GetAttack()); },
+         "0.750000 0.750000"},
+        {"the attack of a cuelist on no playback", [&] { spare->SetAttack(0.25f); }, [&] { return attack("Spare"); },
+         "0.000000"},
+    };
+    for (const auto& row : rows) {
+        row.set();
+    }
+    std::vector<std::string> before;
+    for (const auto& row : rows) {
+        before.push_back(row.read());
+    }
+    ASSERT_TRUE(m_files->Save());
+    m_files->New();
+    RunLoad(m_target);
+    EXPECT_FALSE(AnyModified());
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(rows[i].read(), before[i]) << rows[i].what;
+    }
+
+    TiXmlDocument older;
+    ASSERT_TRUE(older.LoadFile(m_target.c_str()));
+    for (TiXmlElement* cuelist = older.RootElement()->FirstChildElement("cuelists")->FirstChildElement("cuelist");
+         cuelist != nullptr; cuelist = cuelist->NextSiblingElement("cuelist")) {
+        cuelist->RemoveAttribute("attack");
+    }
+    ASSERT_TRUE(older.SaveFile(m_target.c_str()));
+    m_files->New();
+    RunLoad(m_target);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.read(), row.older) << row.what;
+    }
 }
 
 // What lies under the path, byte for byte, folders by their entries.
