@@ -427,7 +427,9 @@ void CCueChange::Save(TiXmlElement* element) {
             element->SetAttribute("fade_in", m_times->fade_in.GetString());
             element->SetAttribute("fade_out", m_times->fade_out.GetString());
         }
-        if (m_palette_index == -1) {
+        // Also under a palette, which the change falls back to its own value
+        // without; a file of an earlier version gave it none.
+        if (m_palette_index == -1 || m_argument.GetType() != arUnknown) {
             m_argument.Save(element);
         }
     }

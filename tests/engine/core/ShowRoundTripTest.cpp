@@ -239,6 +239,18 @@ TEST_F(ShowRoundTrip, WhatTheUserSetSurvivesASaveAndALoad) {
                     change()->GetOwnFadeOut().GetString();
          },
          "00-00-00-25 00-00-02-50 00-00-00-00"},
+        {"the own value of a change on a palette",
+         [&] {
+             // A value drops the palette: the palette comes after it.
+             CCueChange* linked = Cues().GetItem("Intro")->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+             linked->SetArgument(CArg(0.5f));
+             linked->SetPaletteIndex(1);
+         },
+         [&] {
+             const CCueChange* linked = Cues().GetItem("Intro")->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+             return linked->GetArgument().SaveToString() + " " + std::to_string(linked->GetPaletteIndex());
+         },
+         "0.5000 1"},
         {"the default attack of a playback", [&] { Playbacks().GetItemPlayback(ptFader, 2)->SetAttack(0.5f); },
          [&] { return attack("Intro") + " " + std::to_string(Playbacks().GetItemPlayback(ptFader, 2)->GetAttack()); },
          "0.500000 0.500000"},

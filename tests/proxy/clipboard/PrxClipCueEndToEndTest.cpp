@@ -188,18 +188,27 @@ TEST_F(PrxClipCueEndToEnd, APastedCuelistSurvivesASaveAndALoad) {
     ASSERT_EQ(Canonical(*Cues().GetItem(1u)), saved);
     ASSERT_EQ(OwnTimes(*Cues().GetItem(1u)), times);
 
+    // The pump runs no engine cycle: the file manager is clocked here, the
+    // start's load of the missing last show first.
     CFileManager& files = *m_engine->GetFileManager();
+    const auto finish = [&files] {
+        for (unsigned cycle = 0; files.IsLoading() && cycle < 100; ++cycle) {
+            files.WaitForDocument();
+            files.OnClock(0.025f);
+        }
+        ASSERT_FALSE(files.IsLoading());
+    };
+    finish();
     const std::filesystem::path file = CApp::GetPathApplicationData() / "pasted.xml";
     m_engine->GetOptions()->SetLastSaved(file);
     ASSERT_TRUE(files.Save());
+    const CCuelist* pasted = Cues().GetItem(1u);
     files.Load(file, true);
-    for (unsigned cycle = 0; files.IsLoading() && cycle < 100; ++cycle) {
-        files.WaitForDocument();
-        files.OnClock(0.025f);
-    }
-    ASSERT_FALSE(files.IsLoading());
+    ASSERT_TRUE(files.IsLoading());
+    finish();
     Run();
     ASSERT_EQ(Cues().GetCount(), 2u);
+    ASSERT_NE(Cues().GetItem(1u), pasted);
     EXPECT_EQ(Canonical(*Cues().GetItem(1u)), saved);
     EXPECT_EQ(OwnTimes(*Cues().GetItem(1u)), times);
 }
