@@ -259,6 +259,10 @@ void CActionManager::Load(TiXmlNode* section) {
     if (section == nullptr) {
         return;
     }
+    // The lists read are as the file holds them: left modified, every load
+    // would write the show again and push its history copy out.
+    const bool modified = m_modified;
+    const size_t first = m_actionlists.size();
     // Each add's reference refresh waits for the one at the end.
     m_loading = true;
     for (TiXmlNode* child = section->FirstChild(); child != nullptr; child = child->NextSibling()) {
@@ -272,6 +276,10 @@ void CActionManager::Load(TiXmlNode* section) {
         RefreshReferences();
         ReportCount();
     }
+    for (size_t i = first; i < m_actionlists.size(); ++i) {
+        m_actionlists[i]->SetModified(false);
+    }
+    m_modified = modified;
 }
 
 void CActionManager::Save(TiXmlElement* section) {

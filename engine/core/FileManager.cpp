@@ -405,6 +405,9 @@ void CFileManager::ForgetClearing() {
     if (m_playbacks != nullptr) {
         m_playbacks->SetModified(false);
     }
+    if (m_actions != nullptr) {
+        m_actions->SetModified(false);
+    }
 }
 
 bool CFileManager::ReadSlice() {

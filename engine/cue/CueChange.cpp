@@ -103,6 +103,8 @@ void CCueChange::SetOwnTime(CTime SOwnTimes::*field, unsigned code, const CTime&
     if (time != OwnTimes().*field) {
         EditOwnTimes().*field = time;
         Notify(code);
+        // The file keeps them: an edit the next save would miss is lost.
+        MarkModified();
     }
 }
 
@@ -417,7 +419,17 @@ void CCueChange::Save(TiXmlElement* element) {
         element->SetAttribute("attribute", AttributeToString(m_attribute));
         if (m_palette_index != -1) {
             element->SetAttribute("palette", m_palette_index);
-        } else {
+        }
+        // Only a change whose own times were ever set: a show holds hundreds
+        // of thousands of changes at the defaults.
+        if (m_times != nullptr) {
+            element->SetAttribute("delay", m_times->delay.GetString());
+            element->SetAttribute("fade_in", m_times->fade_in.GetString());
+            element->SetAttribute("fade_out", m_times->fade_out.GetString());
+        }
+        // Also under a palette, which the change falls back to its own value
+        // without; a file of an earlier version gave it none.
+        if (m_palette_index == -1 || m_argument.GetType() != arUnknown) {
             m_argument.Save(element);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "base/AttributeDefault.h"
+#include "base/NumberText.h"
 #include "base/Tvar.h"
 #include "engine/common/EngineRoot.h"
 #include "engine/common/Options.h"
@@ -641,6 +642,10 @@ void CCuelist::SaveHead(TiXmlElement* element) const {
     element->SetAttribute("precedence", PrecedenceToString(m_precedence));
     element->SetAttribute("chase", tvar::BoolText(m_chase));
     element->SetAttribute("release_time", m_release_time.GetString());
+    // The playbacks take their attack from the list when they bind it.
+    if (m_attack != 0.0f) {
+        element->SetAttribute("attack", numbertext::FormatFixed(m_attack, 6));
+    }
     auto* targets = new TiXmlElement("targets");
     element->LinkEndChild(targets);
     for (const CCueTarget* target : m_targets) {
@@ -710,6 +715,12 @@ void CCuelist::Load(TiXmlNode* node) {
         }
         if (const char* precedence = element->Attribute("precedence")) {
             m_precedence = StringToPrecedence(precedence);
+        }
+        // A share of the chase step: beyond it a cue's delay would pass its
+        // step, or be negative.
+        const char* attack_text = element->Attribute("attack");
+        if (float attack = 0.0f; attack_text != nullptr && numbertext::ParseFloat(attack_text, attack)) {
+            m_attack = std::clamp(attack, 0.0f, 1.0f);
         }
         if (repeat == nullptr) {
             m_repeat = loop ? rpLoop : bounce ? rpBounce : random ? rpRandom : rpOff;

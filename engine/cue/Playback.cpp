@@ -902,9 +902,9 @@ void CPlayback::Load(TiXmlNode* node) {
     if (ReadFloatAttribute(element, "speed", value)) {
         SetSpeed(value);
     }
-    if (ReadFloatAttribute(element, "attack", value)) {
-        SetAttack(value);
-    }
+    // Written only when it is not the default; binding the cuelist above has
+    // taken the cuelist's, which a file of an earlier version did not keep.
+    SetAttack(ReadFloatAttribute(element, "attack", value) ? value : c_default_attack);
     if (ReadFloatAttribute(element, "fx_rate", value)) {
         SetFxRate(value);
     }

@@ -154,11 +154,13 @@ CMatrixMember* CMatrix::GetItemMember(const std::string& label) const {
     return nullptr;
 }
 
-CMatrixMember* CMatrix::AddMember(const std::string& label, bool silent) {
+CMatrixMember* CMatrix::AddMember(const std::string& label, bool silent, int position) {
     if (GetItemMember(label) != nullptr || GetItemLayer(label) != nullptr || m_members.size() >= c_max_members) {
         return nullptr;
     }
-    CMatrixMember* member = m_members.Add(std::make_unique<CMatrixMember>(this, *m_context, label));
+    const size_t count = m_members.size();
+    const size_t at = position >= 0 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
+    CMatrixMember* member = m_members.Insert(at, std::make_unique<CMatrixMember>(this, *m_context, label));
     m_modified = true;
     if (!silent) {
         Notify(ncListMember);
@@ -434,7 +436,7 @@ void CMatrix::Process(const CCmdItem& item) {
         AddLayer();
         break;
     case TCmdCommand::ccAddMember:
-        AddMember(argument.GetString(), false);
+        AddMember(argument.GetString(), false, index);
         break;
     case TCmdCommand::ccRemoveLayer:
         Remove(PatternListNamed(m_layers, argument));

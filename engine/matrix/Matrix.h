@@ -64,8 +64,10 @@ public:
     void SetModified(bool modified);
 
     // Members and layers share one label space, ignoring case; null for a
-    // taken label or beyond c_max_members. Silent sends no list notice.
-    CMatrixMember* AddMember(const std::string& label, bool silent);
+    // taken label or beyond c_max_members. Silent sends no list notice. A
+    // position within the list inserts there (the undo of a removal puts a
+    // member back where it stood); any other appends.
+    CMatrixMember* AddMember(const std::string& label, bool silent, int position = -1);
     void Remove(const CMatrixMember* member);
     void ClearMembers();
     // One place per step, stopping at either end; steps beyond ±511 or 0

@@ -56,11 +56,14 @@ void CPatternPage::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-CPattern* CPatternPage::Add(TPatternType type, bool quiet) {
+CPattern* CPatternPage::Add(TPatternType type, bool quiet, int position) {
     if (m_patterns.GetCount() >= c_max_items) {
         return nullptr;
     }
-    CPattern* pattern = m_patterns.Add(CPatternFactory::Create(this, type));
+    const unsigned count = m_patterns.GetCount();
+    const unsigned at =
+        position >= 0 && static_cast<unsigned>(position) < count ? static_cast<unsigned>(position) : count;
+    CPattern* pattern = m_patterns.Insert(at, CPatternFactory::Create(this, type));
     m_modified = true;
     if (!quiet) {
         Notify(ncList);
@@ -162,8 +165,7 @@ void CPatternPage::Process(const CCmdItem& item) {
         SetLabel(argument.GetString());
         break;
     case TCmdCommand::Add:
-        // Always at the end, whatever position the sub-index names.
-        Add(static_cast<TPatternType>(argument.GetUnsigned()), false);
+        Add(static_cast<TPatternType>(argument.GetUnsigned()), false, item.GetIndexSub());
         break;
     case TCmdCommand::Remove:
         Remove(PatternListNamed(m_patterns, argument));

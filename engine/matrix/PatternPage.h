@@ -43,9 +43,11 @@ public:
     void SetLabel(const std::string& label);
     void Notify(unsigned code);
 
-    // A new pattern of the kind at the end; null on a full page. Marks the
-    // page modified, quiet or not; reports the list (3) unless quiet.
-    CPattern* Add(TPatternType type, bool quiet);
+    // A new pattern of the kind, at a position within the page (the undo of
+    // a removal puts a pattern back where it stood) or else at the end; null
+    // on a full page. Marks the page modified, quiet or not; reports the
+    // list (3) unless quiet.
+    CPattern* Add(TPatternType type, bool quiet, int position = -1);
     // Nothing for a pattern not in the page.
     void Remove(const CPattern* pattern);
     // Only one step either way moves anything.

@@ -131,8 +131,9 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     }
     auto made = std::make_unique<CPaletteStream>(this, m_context, label);
     CPaletteStream* stream = made.get();
-    // Position 0 appends too: a new stream never goes to the front.
-    if (position >= 1 && static_cast<size_t>(position) < m_streams.size()) {
+    // 0 is the front: the undo of a removal puts a first stream back first.
+    // Files and the plain add give -1, which appends.
+    if (position >= 0 && static_cast<size_t>(position) < m_streams.size()) {
         m_streams.Insert(static_cast<size_t>(position), std::move(made));
         m_subs.insert(m_subs.begin() + position, stream->GetFixtureSub());
     } else {

@@ -57,7 +57,7 @@ public:
     // Back to an unused slot.
     void New();
     void Clear();
-    // Appended when the position is outside 1 to count - 1; null at the limit.
+    // Appended when the position is outside 0 to count - 1; null at the limit.
     CPaletteStream* Add(const std::string& label, int position, bool quiet);
     void Remove(const CPaletteStream* stream);
     // Merge-records the programmer.

@@ -367,6 +367,10 @@ void CPrxMatrix::Remove(const std::vector<CPrxMatrixMember*>& members) {
         item.SetArgument1(CArg(member->GetLabel()));
         macro.Add(item);
     }
+    // Back lowest first: every member before a position is in place again
+    // when the engine inserts there.
+    std::sort(going.begin(), going.end(),
+              [this](const CPrxMatrixMember* a, const CPrxMatrixMember* b) { return IndexOf(a) < IndexOf(b); });
     for (const CPrxMatrixMember* member : going) {
         CCmdItem undo(c_recipient, C::ccAddMember);
         undo.SetIndex(0, IndexOf(member));

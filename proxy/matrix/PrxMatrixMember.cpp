@@ -41,7 +41,20 @@ void CPrxMatrixMember::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxMatrixMember::AddUndos(CCmdMacro& /*macro*/) const {}
+// Where it stood on the matrix, for the member added again at its index.
+void CPrxMatrixMember::AddUndos(CCmdMacro& macro) const {
+    CCmdItem item;
+    InitializeCommand(item);
+    const struct {
+        TCmdCommand command;
+        int value;
+    } places[] = {{C::ccSetMemberX, m_x}, {C::ccSetMemberY, m_y}, {C::ccSetMemberRotation, m_rotation}};
+    for (const auto& place : places) {
+        item.SetCommand(place.command);
+        item.SetArgument1(CArg(static_cast<float>(place.value)));
+        macro.AddUndo(item);
+    }
+}
 
 CPrxFixtureSub* CPrxMatrixMember::LookUp(const std::string& label) const {
     return m_fixture_manager != nullptr ? m_fixture_manager->GetItemAll(label) : nullptr;

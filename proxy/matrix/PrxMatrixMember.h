@@ -47,7 +47,7 @@ public:
     void InitializeCommand(CCmdItem& item) const;
     // Through the matrix mirror; nothing without one.
     void Send(const CCmdMacro& macro) const;
-    // A member re-created by an undo needs nothing of its own: adds nothing.
+    // What a member re-created by an undo takes back: its place and turn.
     void AddUndos(CCmdMacro& macro) const;
 
     // Receive (CPrxMirrored): change notices ask for what their code

@@ -93,10 +93,12 @@ void CPrxPatternPage::Add(TPatternType type, int position) {
     item.SetIndexSub(position);
     item.SetArgument1(CArg(static_cast<unsigned>(type)));
     macro.Add(item);
-    // The engine appends, so the new pattern is at the current count.
+    // The engine inserts at a position within the page, else appends.
+    const unsigned count = m_patterns.GetCount();
     CCmdItem undo(c_recipient, TCmdCommand::Remove);
     InitializeCommand(undo);
-    undo.SetArgument1(CArg(m_patterns.GetCount()));
+    undo.SetArgument1(
+        CArg(position >= 0 && static_cast<unsigned>(position) < count ? static_cast<unsigned>(position) : count));
     macro.AddUndo(undo);
     Send(macro);
 }
@@ -145,15 +147,14 @@ void CPrxPatternPage::Remove(const std::vector<CPrxPattern*>& patterns) {
         item.SetArgument1(CArg(static_cast<unsigned>(at->first)));
         macro.Add(item);
     }
-    // The engine appends each re-added pattern: its label and values go to
-    // the end of what is left of the page, not to its old position.
-    int lands = static_cast<int>(m_patterns.GetCount() - positions.size());
+    // Back lowest first: every pattern before a position is in place again
+    // when the engine inserts there.
     item.SetCommand(TCmdCommand::Add);
     for (const auto& [position, pattern] : positions) {
         item.SetIndexSub(position);
         item.SetArgument1(CArg(static_cast<unsigned>(pattern->GetType())));
         macro.AddUndo(item);
-        pattern->AddUndosAt(macro, item.GetIndex(), lands++);
+        pattern->AddUndosAt(macro, item.GetIndex(), position);
     }
     Send(macro);
 }

@@ -99,20 +99,29 @@ void CPrxUniverseManager::SubjectListBuild(CObserver* observer, CSubjectList<CPr
     }
 }
 
+// The engine appends: the undo removes the first new position once for each
+// universe added, the ones behind it moving down into it. One the engine
+// refused leaves nothing there to remove.
 void CPrxUniverseManager::Add() {
     CCmdMacro macro;
     macro.Add(CCmdItem(TCmdRecepient::UniverseManager, TCmdCommand::Add));
+    CCmdItem undo(TCmdRecepient::UniverseManager, TCmdCommand::Remove);
+    undo.SetArgument1(CArg(GetCount()));
+    macro.AddUndo(undo);
     Send(macro);
 }
 
 void CPrxUniverseManager::Add(const std::vector<CPrxClipUniverse>& clips) {
     CCmdMacro macro;
     unsigned index = GetCount();
+    CCmdItem undo(TCmdRecepient::UniverseManager, TCmdCommand::Remove);
+    undo.SetArgument1(CArg(index));
     for (const CPrxClipUniverse& clip : clips) {
         CCmdItem add(TCmdRecepient::UniverseManager, TCmdCommand::Add);
         add.SetArgument1(CArg(clip.GetLabel()));
         macro.Add(add);
         clip.SetCommands(macro, index++);
+        macro.AddUndo(undo);
     }
     Send(macro);
 }

@@ -138,9 +138,11 @@ void CPrxPalette::Clear() {
     CCmdItem item(c_recipient, TCmdCommand::Clear);
     InitializeCommand(item);
     macro.Add(item);
-    std::vector<const CPrxPaletteStream*> streams(m_streams.begin(), m_streams.end());
-    // The palette is empty when the undo runs: the first lands at 0.
-    AddUndosReAdd(macro, streams, 0);
+    std::vector<std::pair<unsigned, const CPrxPaletteStream*>> streams;
+    for (unsigned i = 0; i < m_streams.GetCount(); ++i) {
+        streams.emplace_back(i, m_streams[i]);
+    }
+    AddUndosReAdd(macro, streams);
     Send(macro);
 }
 
@@ -179,31 +181,33 @@ void CPrxPalette::Remove(const std::vector<CPrxPaletteStream*>& streams) {
     }
     // By position, as two streams may hold one label; highest first, so
     // that each position still names its stream.
-    std::vector<unsigned> positions;
+    std::vector<std::pair<unsigned, const CPrxPaletteStream*>> positions;
     for (const CPrxPaletteStream* stream : picked) {
-        positions.push_back(static_cast<unsigned>(IndexOf(stream)));
+        positions.emplace_back(static_cast<unsigned>(IndexOf(stream)), stream);
     }
-    std::sort(positions.rbegin(), positions.rend());
+    std::sort(positions.begin(), positions.end());
     CCmdMacro macro;
     CCmdItem item(c_recipient, TCmdCommand::Remove);
     InitializeCommand(item);
-    for (unsigned position : positions) {
-        item.SetArgument1(CArg(position));
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+        item.SetArgument1(CArg(at->first));
         macro.Add(item);
     }
-    AddUndosReAdd(macro, picked, static_cast<int>(m_streams.GetCount() - picked.size()));
+    AddUndosReAdd(macro, positions);
     Send(macro);
 }
 
-void CPrxPalette::AddUndosReAdd(CCmdMacro& macro, const std::vector<const CPrxPaletteStream*>& streams,
-                                int first) const {
+// Lowest position first: every stream before it is in place again when it
+// is inserted there.
+void CPrxPalette::AddUndosReAdd(CCmdMacro& macro,
+                                const std::vector<std::pair<unsigned, const CPrxPaletteStream*>>& streams) const {
     CCmdItem undo(c_recipient, TCmdCommand::Add);
     InitializeCommand(undo);
-    int lands = first;
-    for (const CPrxPaletteStream* stream : streams) {
+    for (const auto& [position, stream] : streams) {
+        undo.SetIndexSub(static_cast<int>(position));
         undo.SetArgument1(CArg(stream->GetLabel()));
         macro.AddUndo(undo);
-        stream->AddUndosChanges(macro, undo.GetIndex(), lands++);
+        stream->AddUndosChanges(macro, undo.GetIndex(), static_cast<int>(position));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "proxy/programmer/PrxPaletteStream.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCmdMacro;
@@ -121,7 +122,9 @@ private:
     void Resize(const CCmdItem& item, CCmdMacro& requests);
     // The undo items that bring the streams back: each appended by label,
     // the first at `first`, then given its changes.
-    void AddUndosReAdd(CCmdMacro& macro, const std::vector<const CPrxPaletteStream*>& streams, int first) const;
+    // Each stream back at its position, ascending.
+    void AddUndosReAdd(CCmdMacro& macro,
+                       const std::vector<std::pair<unsigned, const CPrxPaletteStream*>>& streams) const;
 
     CPrxPaletteManager* m_manager;
     COwningList<CPrxPaletteStream> m_streams;

@@ -343,7 +343,8 @@ TEST_F(Cuelists, RoundTripsThroughAFile) {
     EXPECT_TRUE(read.GetChase());
     EXPECT_EQ(read.GetReleaseTime(), CTime(2.5));
     EXPECT_EQ(read.GetTempoDivider(), td1_1);
-    EXPECT_EQ(read.GetAttack(), 0.0f);
+    // The playbacks bound to the list take it from there.
+    EXPECT_EQ(read.GetAttack(), 0.25f);
     ASSERT_EQ(read.GetCountTarget(), 2u);
     EXPECT_EQ(read.GetItemTarget(0u)->GetFixtureSub(), m_wash);
     EXPECT_EQ(read.GetItemTarget(1u)->GetLabel(), "Ghost");

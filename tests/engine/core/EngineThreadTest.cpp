@@ -549,9 +549,13 @@ TEST_F(EngineThread, RunsOnItsOwnThreadAndStopsWithinOneCycle) {
     const auto shutdown = std::find(start, steps.end(), c_shut_down.front());
     ASSERT_NE(shutdown, steps.end());
     EXPECT_LE(std::count(std::min(join, shutdown), shutdown, std::string("cycle Pre")), 1);
-    ASSERT_GE(steps.end() - shutdown, static_cast<long>(c_shut_down.size()) + 1);
-    EXPECT_EQ(std::vector<std::string>(shutdown, shutdown + c_shut_down.size()), c_shut_down);
-    EXPECT_EQ(*(shutdown + c_shut_down.size()), "clear Matrix");
+    // The join is the main thread's step: it may also fall anywhere within
+    // the engine thread's shutdown, whose own order is what counts here.
+    std::vector<std::string> own(shutdown, steps.end());
+    own.erase(std::remove(own.begin(), own.end(), "join EngineThread"), own.end());
+    ASSERT_GE(own.size(), c_shut_down.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(own.begin(), own.begin() + static_cast<long>(c_shut_down.size())), c_shut_down);
+    EXPECT_EQ(own[c_shut_down.size()], "clear Matrix");
 
     CApp::i_logger->Save();
     const std::vector<std::string> lines = ReadLines(LogFolder() / CApp::i_logger->GetFileName());

@@ -64,7 +64,7 @@ TEST_F(PaletteTest, AddingStreamsByPositionAndUpToTheLimit) {
     struct SCase {
         int position;
         unsigned expected;
-    } const cases[] = {{0, 3}, {1, 1}, {99, 5}, {-4, 6}};
+    } const cases[] = {{0, 0}, {1, 1}, {99, 5}, {-4, 6}};
     for (const SCase& c : cases) {
         CPaletteStream* stream = palette.Add("new", c.position, false);
         EXPECT_EQ(palette.IndexOf(stream), static_cast<int>(c.expected)) << c.position;

@@ -172,9 +172,10 @@ TEST_F(PatternPages, PagesAnswerTheirCommands) {
         (std::vector<std::string>{"1100@0/-1"}));
     EXPECT_TRUE(page->GetModified());
 
-    // Add appends whatever the sub-index says; a full page takes no more.
+    // Add inserts at a sub-index within the page, else appends; a full page
+    // takes no more.
     Send(Command(TCmdRecepient::PatternPage, TCmdCommand::Add, 0, 0, -1, CArg(21u)));
-    EXPECT_EQ(page->GetItem(1u)->GetType(), patSinus);
+    EXPECT_EQ(page->GetItem(0u)->GetType(), patSinus);
     for (unsigned i = 2; i < 32; ++i) {
         Send(Command(TCmdRecepient::PatternPage, TCmdCommand::Add, 0, -1, -1, CArg(0u)));
     }

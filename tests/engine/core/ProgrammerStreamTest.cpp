@@ -288,7 +288,7 @@ TEST_F(ProgrammerStreamTest, PalettesAreFilledInPlace) {
     for (unsigned i = 0; i < palette->GetCount(); ++i) {
         labels.push_back(palette->GetItem(i)->GetLabel());
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"A", "D", "B", "C"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"B", "D", "A", "C"}));
     EXPECT_TRUE(palette->GetModified());
     EXPECT_TRUE(Codes(Reports(), TCmdRecepient::Palette).empty()) << "quiet";
     palette->Add("E", 2, false);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/Actionlist.h"
 #include "engine/common/Options.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
@@ -15,11 +16,14 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/matrix/Matrix.h"
 #include "engine/matrix/PatternManager.h"
+#include "engine/matrix/PatternPage.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <chrono>
@@ -207,6 +211,168 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     command(TCmdCommand::SaveAs, copy);
     cycles(1);
     EXPECT_EQ(ReadTextFile(copy), first);
+}
+
+// Values that only some edits set, each read from the engine before a save
+// and after the show was loaded again; an earlier version's file, which kept
+// no cuelist's attack, gives the playbacks theirs.
+TEST_F(ShowRoundTrip, WhatTheUserSetSurvivesASaveAndALoad) {
+    BuildShow();
+    CCuelist* spare = Cues().Add("Spare", -1, true);
+    auto change = [this] { return Cues().GetItem("Intro")->GetItemCue(0)->GetItem(0u)->GetItem(0u); };
+    auto attack = [this](const char* label) { return std::to_string(Cues().GetItem(label)->GetAttack()); };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::function<std::string()> read;
+        // After a load of the file without the cuelists' attacks.
+        const char* older;
+    } rows[] = {
+        {"a change's own times",
+         [&] {
+             change()->SetDelay(CTime(0.25));
+             change()->SetFadeIn(CTime(2.5));
+             change()->SetFadeOut(CTime(0.0));
+         },
+         [&] {
+             return change()->GetOwnDelay().GetString() + " " + change()->GetOwnFadeIn().GetString() + " " +
+                    change()->GetOwnFadeOut().GetString();
+         },
+         "00-00-00-25 00-00-02-50 00-00-00-00"},
+        {"the own value of a change on a palette",
+         [&] {
+             // A value drops the palette: the palette comes after it.
+             CCueChange* linked = Cues().GetItem("Intro")->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+             linked->SetArgument(CArg(0.5f));
+             linked->SetPaletteIndex(1);
+         },
+         [&] {
+             const CCueChange* linked = Cues().GetItem("Intro")->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+             return linked->GetArgument().SaveToString() + " " + std::to_string(linked->GetPaletteIndex());
+         },
+         "0.5000 1"},
+        {"the default attack of a playback", [&] { Playbacks().GetItemPlayback(ptFader, 2)->SetAttack(0.5f); },
+         [&] { return attack("Intro") + " " + std::to_string(Playbacks().GetItemPlayback(ptFader, 2)->GetAttack()); },
+         "0.500000 0.500000"},
+        {"another attack of a playback", [&] { Playbacks().GetItemPlayback(ptButton, 5)->SetAttack(0.75f); },
+         [&] { return attack("Chase") + " " + std::to_string(Playbacks().GetItemPlayback(ptButton, 5)->GetAttack()); },
+         "0.750000 0.750000"},
+        {"the attack of a cuelist on no playback", [&] { spare->SetAttack(0.25f); }, [&] { return attack("Spare"); },
+         "0.000000"},
+    };
+    for (const auto& row : rows) {
+        row.set();
+    }
+    std::vector<std::string> before;
+    for (const auto& row : rows) {
+        before.push_back(row.read());
+    }
+    ASSERT_TRUE(m_files->Save());
+    m_files->New();
+    RunLoad(m_target);
+    EXPECT_FALSE(AnyModified());
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(rows[i].read(), before[i]) << rows[i].what;
+    }
+
+    TiXmlDocument older;
+    ASSERT_TRUE(older.LoadFile(m_target.c_str()));
+    for (TiXmlElement* cuelist = older.RootElement()->FirstChildElement("cuelists")->FirstChildElement("cuelist");
+         cuelist != nullptr; cuelist = cuelist->NextSiblingElement("cuelist")) {
+        cuelist->RemoveAttribute("attack");
+    }
+    ASSERT_TRUE(older.SaveFile(m_target.c_str()));
+    m_files->New();
+    RunLoad(m_target);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.read(), row.older) << row.what;
+    }
+}
+
+// What lies under the path, byte for byte, folders by their entries.
+std::string Snapshot(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+        return fs::is_regular_file(path, error) ? ReadTextFile(path) : "none";
+    }
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(path, error)) {
+        entries.push_back(entry.path().string() + "=" + Snapshot(entry.path()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += entry + ";";
+    }
+    return text;
+}
+
+// A show that fills every section, loaded twice by the running engine and
+// then stopped: no section is left modified, so neither the file nor its
+// history copies are written again.
+TEST_F(ShowRoundTrip, ALoadedShowIsNotSavedAgainWithoutAnEdit) {
+    BuildShow();
+    CActionlist* list = m_engine->GetActionManager()->Add(asPennant);
+    list->Add()->Add(attGpo);
+    m_engine->GetPatternManager()->GetItem(0u)->Add(patFire, true);
+    Matrix().AddLayer();
+    Matrix().AddMember("Spot left", true);
+    CFakeTime time;
+    CSchedular schedular = time.Make();
+    float save_timer = 0.0f;
+    auto command = [this](TCmdCommand number, const fs::path& path) {
+        CCmdItem item(TCmdRecepient::FileManager, number);
+        item.SetArgument1(CArg(path.string()));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+    };
+    CFileManager& files = *m_engine->GetFileManager();
+    auto cycles = [&](unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            files.WaitForDocument();
+            m_engine->Cycle(schedular, save_timer);
+            files.WaitForSave();
+            Reports();
+        }
+    };
+    command(TCmdCommand::SaveAs, m_target);
+    cycles(1);
+    const std::string saved = ReadTextFile(m_target);
+    for (const char* section : {"<universe ", "<fixture ", "<member ", "<palette ", "<cuelist ", "<playback ",
+                                "<actionlist ", "<pattern ", "<group "}) {
+        ASSERT_NE(saved.find(section), std::string::npos) << section;
+    }
+    const struct {
+        const char* section;
+        std::function<bool()> modified;
+    } sections[] = {
+        {"universes", [&] { return Universes().GetModified(); }},
+        {"fixtures", [&] { return Fixtures().GetModified(); }},
+        {"matrix", [&] { return Matrix().GetModified(); }},
+        {"palettes", [&] { return Palettes().GetModified(); }},
+        {"cuelists", [&] { return Cues().GetModified(); }},
+        {"playbacks", [&] { return Playbacks().GetModified(); }},
+        {"actions", [&] { return m_engine->GetActionManager()->GetModified(); }},
+        {"patterns", [&] { return m_engine->GetPatternManager()->GetModified(); }},
+        {"groups", [&] { return Groups().GetModified(); }},
+    };
+    const fs::path history = files.GetHistoryPath();
+    const std::string before = Snapshot(m_target) + Snapshot(history);
+    for (unsigned start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        command(TCmdCommand::Load, m_target);
+        // A load takes about forty cycles; the show then runs for a second.
+        cycles(80);
+        for (const auto& row : sections) {
+            EXPECT_FALSE(row.modified()) << row.section;
+        }
+        save_timer = 10.0f;
+        cycles(1);
+    }
+    m_engine->ShutDown();
+    // Not compared by value: a diff of two whole shows says nothing more.
+    EXPECT_TRUE(Snapshot(m_target) + Snapshot(history) == before);
 }
 
 // The sections of the filter from another show replace the current ones; the

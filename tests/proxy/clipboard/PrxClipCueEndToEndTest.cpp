@@ -6,6 +6,8 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
+#include "engine/common/Options.h"
+#include "engine/core/FileManager.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
@@ -45,8 +47,7 @@ std::string Canonical(CCuelist& cuelist) {
     return CanonicalXml(element);
 }
 
-// Every change's own times and palette, stream by stream, which the show
-// file leaves out.
+// Every change's own times, palette and value, stream by stream.
 std::string OwnTimes(const CCuelist& cuelist) {
     std::string text;
     for (unsigned c = 0; c < cuelist.GetCountCue(); ++c) {
@@ -172,6 +173,44 @@ TEST_F(PrxClipCueEndToEnd, ACopiedCuelistPastesAsTheOriginalSaves) {
     Cues().GetItem(1u)->GetItemCue(1)->SetLabel("Changed");
     EXPECT_EQ(Canonical(*Cues().GetItem(2u)), saved);
     EXPECT_EQ(OwnTimes(*Cues().GetItem(2u)), times);
+}
+
+// What the paste set is in the show file: saved and loaded again, the pasted
+// cuelist is still the original's copy, its changes' own times included.
+TEST_F(PrxClipCueEndToEnd, APastedCuelistSurvivesASaveAndALoad) {
+    CCuelist* show = Record();
+    const std::string saved = Canonical(*show);
+    const std::string times = OwnTimes(*show);
+    Mirrors().Add(-1, {CopyList(0)});
+    Run();
+    ASSERT_EQ(Cues().GetCount(), 2u);
+    // Saving sorts the changes, as it sorted the original's.
+    ASSERT_EQ(Canonical(*Cues().GetItem(1u)), saved);
+    ASSERT_EQ(OwnTimes(*Cues().GetItem(1u)), times);
+
+    // The pump runs no engine cycle: the file manager is clocked here, the
+    // start's load of the missing last show first.
+    CFileManager& files = *m_engine->GetFileManager();
+    const auto finish = [&files] {
+        for (unsigned cycle = 0; files.IsLoading() && cycle < 100; ++cycle) {
+            files.WaitForDocument();
+            files.OnClock(0.025f);
+        }
+        ASSERT_FALSE(files.IsLoading());
+    };
+    finish();
+    const std::filesystem::path file = CApp::GetPathApplicationData() / "pasted.xml";
+    m_engine->GetOptions()->SetLastSaved(file);
+    ASSERT_TRUE(files.Save());
+    const CCuelist* pasted = Cues().GetItem(1u);
+    files.Load(file, true);
+    ASSERT_TRUE(files.IsLoading());
+    finish();
+    Run();
+    ASSERT_EQ(Cues().GetCount(), 2u);
+    ASSERT_NE(Cues().GetItem(1u), pasted);
+    EXPECT_EQ(Canonical(*Cues().GetItem(1u)), saved);
+    EXPECT_EQ(OwnTimes(*Cues().GetItem(1u)), times);
 }
 
 // The mirror of every change holds the engine's own times once settled.

@@ -391,10 +391,18 @@ TEST_F(PrxMatrixMirror, AddRemoveMoveAndClearMembers) {
     m_matrix.Add(std::vector<SPrxMatrixFakeSub*>{nullptr, &a});
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 
+    // Back lowest first, each at its index with its place and turn.
+    const auto placed = [](int index, const char* label) {
+        return std::vector<CCmdItem>{
+            KitItem(R::Matrix, C::ccAddMember, {index}, CArg(label)), MemberItem(index, C::ccSetMemberX, CArg(0.0f)),
+            MemberItem(index, C::ccSetMemberY, CArg(0.0f)), MemberItem(index, C::ccSetMemberRotation, CArg(0.0f))};
+    };
     m_matrix.Remove(std::vector<CPrxMatrixMember*>{Member(3), nullptr, Member(1), Member(3)});
-    ExpectOneMacro(
-        {MatrixItem(C::ccRemoveMember, CArg("M3")), MatrixItem(C::ccRemoveMember, CArg("M1"))},
-        {KitItem(R::Matrix, C::ccAddMember, {3}, CArg("M3")), KitItem(R::Matrix, C::ccAddMember, {1}, CArg("M1"))});
+    std::vector<CCmdItem> undo = placed(1, "M1");
+    for (const CCmdItem& item : placed(3, "M3")) {
+        undo.push_back(item);
+    }
+    ExpectOneMacro({MatrixItem(C::ccRemoveMember, CArg("M3")), MatrixItem(C::ccRemoveMember, CArg("M1"))}, undo);
 
     m_matrix.Move(Member(2), 2);
     ExpectOneMacro({KitItem(R::Matrix, C::ccMoveMember, {2}, CArg(2.0f))},
@@ -405,8 +413,11 @@ TEST_F(PrxMatrixMirror, AddRemoveMoveAndClearMembers) {
 
     Fill(0, 2);
     m_matrix.ClearMembers();
-    ExpectOneMacro({MatrixItem(C::ccClearMembers)}, {KitItem(R::Matrix, C::ccAddMember, {0}, CArg("M0")),
-                                                     KitItem(R::Matrix, C::ccAddMember, {1}, CArg("M1"))});
+    undo = placed(0, "M0");
+    for (const CCmdItem& item : placed(1, "M1")) {
+        undo.push_back(item);
+    }
+    ExpectOneMacro({MatrixItem(C::ccClearMembers)}, undo);
 
     m_matrix.Import("/tmp/in.csv");
     ExpectOneMacro({MatrixItem(C::ccImport, CArg(std::filesystem::path("/tmp/in.csv")))}, {});

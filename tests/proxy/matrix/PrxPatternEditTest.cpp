@@ -182,12 +182,15 @@ TEST_F(PrxPatternEdits, ValuesAreSentOnlyWhenTypeOrValueDiffer) {
                    {KitItem(R::PatternParameter, C::SetValue, {0, 1, 0}, CArg(7u))});
 }
 
-// A pattern added anywhere is appended by the engine: its undo removes the
-// current count.
-TEST_F(PrxPatternEdits, AddingAPatternIsUndoneAtTheCount) {
+// A pattern added within the page is inserted there by the engine, anywhere
+// else appended: its undo removes the position where it lands.
+TEST_F(PrxPatternEdits, AddingAPatternIsUndoneWhereItLands) {
     Fill(SmallShow());
     Page(0)->Add(patFire, 1);
     ExpectOneMacro({KitItem(R::PatternPage, C::Add, {0, 1}, CArg(static_cast<unsigned>(patFire)))},
+                   {KitItem(R::PatternPage, C::Remove, {0}, CArg(1u))});
+    Page(0)->Add(patFire, 7);
+    ExpectOneMacro({KitItem(R::PatternPage, C::Add, {0, 7}, CArg(static_cast<unsigned>(patFire)))},
                    {KitItem(R::PatternPage, C::Remove, {0}, CArg(2u))});
     Page(1)->Add(patImage, -1);
     ExpectOneMacro({KitItem(R::PatternPage, C::Add, {1, -1}, CArg(static_cast<unsigned>(patImage)))},
@@ -195,9 +198,9 @@ TEST_F(PrxPatternEdits, AddingAPatternIsUndoneAtTheCount) {
 }
 
 // Removals run from the highest position down, each pattern once; the
-// undo re-adds them lowest first and, since the engine appends, sends each
-// one's label and values to the end of what is left.
-TEST_F(PrxPatternEdits, RemovingPatternsRestoresThemAtTheEnd) {
+// undo re-adds them lowest first, each at its position with its label and
+// values.
+TEST_F(PrxPatternEdits, RemovingPatternsRestoresThemWhereTheyStood) {
     const std::vector<SPageState> show = FourPatterns();
     const std::vector<SPatternState>& p = show[0].patterns;
     Fill(show);
@@ -205,7 +208,7 @@ TEST_F(PrxPatternEdits, RemovingPatternsRestoresThemAtTheEnd) {
     ExpectOneMacro(
         {KitItem(R::PatternPage, C::Remove, {0}, CArg(3u)), KitItem(R::PatternPage, C::Remove, {0}, CArg(1u))},
         Join({{KitItem(R::PatternPage, C::Add, {0, 1}, CArg(static_cast<unsigned>(patFire)))},
-              PatternUndos(0, 2, p[1]),
+              PatternUndos(0, 1, p[1]),
               {KitItem(R::PatternPage, C::Add, {0, 3}, CArg(static_cast<unsigned>(patConfetti)))},
               PatternUndos(0, 3, p[3])}));
 

@@ -199,8 +199,8 @@ TEST_F(PrxPatternEndToEnd, AddAndRemovePagesWithUndo) {
     ExpectState(before);
 }
 
-// Removed patterns come back at the end of the page with their labels and
-// values; a cleared page comes back in order.
+// Removed patterns come back where they stood with their labels and values;
+// a cleared page comes back in order.
 TEST_F(PrxPatternEndToEnd, RemoveAndClearPatternsWithUndo) {
     const std::vector<SPageState> before = EngineState(Engine());
     CPrxPatternPage* page = Mirror().GetItem(2);
@@ -209,8 +209,7 @@ TEST_F(PrxPatternEndToEnd, RemoveAndClearPatternsWithUndo) {
     removed[2].patterns = {before[2].patterns[0], before[2].patterns[2]};
     ExpectState(removed);
     m_root.Undo();
-    std::vector<SPageState> restored = before;
-    restored[2].patterns = {before[2].patterns[0], before[2].patterns[2], before[2].patterns[1], before[2].patterns[3]};
+    const std::vector<SPageState> restored = before;
     ExpectState(restored);
 
     Mirror().GetItem(0)->Clear();

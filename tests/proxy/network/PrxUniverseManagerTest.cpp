@@ -273,13 +273,15 @@ TEST_F(PrxUniverseManager, RemoveByPositionAndRestoreInPlace) {
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
-// Adding is not undoable: the engine picks the label and removes by label.
-TEST_F(PrxUniverseManager, AddAndPasteSendWithoutUndo) {
+// The engine appends what is added: the undo removes the first new position
+// once for each universe.
+TEST_F(PrxUniverseManager, AddAndPasteAreUndoneByPosition) {
     Fill({"a", "b"});
+    const std::string removal = ItemText(PrxUniverseListItem(C::Remove, CArg(2u)));
     m_manager.Add();
     CCmdMacro macro = TakeOneMacro();
     EXPECT_EQ(ItemTexts(ItemsOf(macro)), std::vector<std::string>{ItemText(PrxUniverseListItem(C::Add))});
-    EXPECT_FALSE(macro.GetUndoable());
+    EXPECT_EQ(ItemTexts(UndoItemsOf(macro)), std::vector<std::string>{removal});
 
     // The snapshots' labels and settings, each at the position it takes.
     m_manager.Receive(PrxUniverseListEntry(C::ccGetsAcnUniverse, 1, CArg(40u)));
@@ -295,8 +297,8 @@ TEST_F(PrxUniverseManager, AddAndPasteSendWithoutUndo) {
     settings[6] = ItemText(PrxUniverseListEntry(C::ccSetsAcnUniverse, 3, CArg(40u)));
     items.insert(items.end(), settings.begin(), settings.end());
     EXPECT_EQ(ItemTexts(ItemsOf(macro)), items);
-    EXPECT_FALSE(macro.GetUndoable());
-    EXPECT_FALSE(m_root.CanUndo());
+    EXPECT_EQ(ItemTexts(UndoItemsOf(macro)), (std::vector<std::string>{removal, removal}));
+    EXPECT_TRUE(m_root.CanUndo());
     m_manager.Add(std::vector<CPrxClipUniverse>{});
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }

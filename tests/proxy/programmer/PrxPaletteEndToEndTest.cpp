@@ -181,8 +181,7 @@ TEST_F(PrxPaletteEndToEnd, MirrorEditsAndUndo) {
     m_root.Undo();
     Run();
     ExpectInStep(3);
-    EXPECT_EQ(PaletteLines(*palette), (std::vector<std::string>{before[0], before[2], before[1]}))
-        << "a removed stream comes back at the end";
+    EXPECT_EQ(PaletteLines(*palette), before) << "a removed stream comes back where it stood";
 
     // Three streams appended to two; the undo removes exactly those.
     const std::vector<std::string> two = PaletteLines(*palette);

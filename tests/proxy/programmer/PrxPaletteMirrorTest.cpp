@@ -359,21 +359,21 @@ TEST_F(PrxPaletteMirror, ClearAndRemoveUndoRestoreValues) {
                     {"Spot 3", {{atIris, CArg(0.25f)}}}});
     CPrxPalette& palette = Palette(1);
     palette.Clear();
-    ExpectOneMacro(
-        {PaletteItem(1, C::Clear)},
-        {PaletteItem(1, C::Add, CArg("Spot 1")), WithSecond(StreamItem(1, 0, C::Add, Attr(atDimmer)), CArg(1.0f)),
-         WithSecond(StreamItem(1, 0, C::Add, Attr(atZoom)), CArg(0.5f)), PaletteItem(1, C::Add, CArg("Spot 2")),
-         PaletteItem(1, C::Add, CArg("Spot 3")), WithSecond(StreamItem(1, 2, C::Add, Attr(atIris)), CArg(0.25f))});
+    // Each stream added at its position: the palette's add and the stream's.
+    const auto added = [](int s, const char* label) { return KitItem(R::Palette, C::Add, {1, s}, CArg(label)); };
+    ExpectOneMacro({PaletteItem(1, C::Clear)},
+                   {added(0, "Spot 1"), WithSecond(StreamItem(1, 0, C::Add, Attr(atDimmer)), CArg(1.0f)),
+                    WithSecond(StreamItem(1, 0, C::Add, Attr(atZoom)), CArg(0.5f)), added(1, "Spot 2"),
+                    added(2, "Spot 3"), WithSecond(StreamItem(1, 2, C::Add, Attr(atIris)), CArg(0.25f))});
 
-    // Two of three go: they come back at positions 1 and 2. Duplicates,
-    // nulls and streams of other palettes are left out.
+    // Two of three go: they come back where they stood, lowest first.
+    // Duplicates, nulls and streams of other palettes are left out.
     FillPalette(0, {{"Spot 3", {}}});
     palette.Remove({palette.GetItem(2), nullptr, palette.GetItem(0), palette.GetItem(2), Palette(0).GetItem(0)});
-    ExpectOneMacro(
-        {PaletteItem(1, C::Remove, CArg(2u)), PaletteItem(1, C::Remove, CArg(0u))},
-        {PaletteItem(1, C::Add, CArg("Spot 3")), WithSecond(StreamItem(1, 1, C::Add, Attr(atIris)), CArg(0.25f)),
-         PaletteItem(1, C::Add, CArg("Spot 1")), WithSecond(StreamItem(1, 2, C::Add, Attr(atDimmer)), CArg(1.0f)),
-         WithSecond(StreamItem(1, 2, C::Add, Attr(atZoom)), CArg(0.5f))});
+    ExpectOneMacro({PaletteItem(1, C::Remove, CArg(2u)), PaletteItem(1, C::Remove, CArg(0u))},
+                   {added(0, "Spot 1"), WithSecond(StreamItem(1, 0, C::Add, Attr(atDimmer)), CArg(1.0f)),
+                    WithSecond(StreamItem(1, 0, C::Add, Attr(atZoom)), CArg(0.5f)), added(2, "Spot 3"),
+                    WithSecond(StreamItem(1, 2, C::Add, Attr(atIris)), CArg(0.25f))});
     palette.Remove(std::vector<CPrxPaletteStream*>{});
     palette.Remove({Palette(0).GetItem(0)});
     ExpectNothingSent();
