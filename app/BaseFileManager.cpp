@@ -1,3 +1,3 @@
-#include "engine/core/BaseFileManager.h"
+#include "app/BaseFileManager.h"
 
 const char* const CBaseFileManager::c_all_filter = "ufcamplbg";

@@ -1,4 +1,4 @@
-#include "engine/core/BaseFile.h"
+#include "app/BaseFile.h"
 
 std::string CBaseFile::GetLabel() const {
     const std::string text = m_path.string();
