@@ -8,6 +8,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace list_window_test {
@@ -65,8 +66,9 @@ TEST_F(ListWindowTest, KeysHoldTheirButtonsAndTheRestGoToTheWindow) {
         EXPECT_EQ(handled, c.handled);
         EXPECT_FALSE(button->GetDown());
         EXPECT_EQ(window.clicked, c.button ? std::vector<CArea2*>{button} : std::vector<CArea2*>{});
-        const std::vector<std::pair<int, bool>> others = {{c.key, true}, {c.key, false}};
-        EXPECT_EQ(window.others, c.button ? std::vector<std::pair<int, bool>>{} : others);
+        using TKeys = std::vector<std::pair<int, bool>>;
+        const TKeys others = c.button ? TKeys() : TKeys{{c.key, true}, {c.key, false}};
+        EXPECT_EQ(window.others, others);
     }
 }
 
