@@ -1,6 +1,5 @@
 #include "gui/screens/common/ListParts.h"
 
-#include "app/App.h"
 #include "app/Observer.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -41,12 +40,6 @@ void CListParts::SetLabels(std::initializer_list<std::pair<CAreaButtonSoft*, con
 void CListParts::SetArrows(CAreaButtonSoft* up, CAreaButtonSoft* down, unsigned size) {
     up->SetIcon(CToolkitPages::i_glyph_man.Get("display", "up", size));
     down->SetIcon(CToolkitPages::i_glyph_man.Get("display", "down", size));
-}
-
-void CListParts::Caption(std::span<const SColumn> columns, unsigned column, std::string& caption) {
-    if (column < columns.size()) {
-        caption = CApp::Translate(columns[column].caption, columns[column].translated);
-    }
 }
 
 void CListParts::Repaint(CAreaGrid& grid, unsigned row, unsigned code, std::initializer_list<unsigned> whole,

@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,22 +18,16 @@ class CSubject;
 // The parts the list windows share (the cue, cuelist, cuelist manager,
 // palette, group, universe, bank and patch windows, and the action, device
 // and matrix windows to come; CListWindow is their base): the keys that
-// stand for buttons, the button column, the grid's header and glyphs, the
-// clipboard's user events and the subjects a window watches while shown.
-// Each window keeps only its columns, rows and commands. GUI thread only.
+// stand for buttons, the button column and its labels, the rows' glyphs and
+// repaints, the clipboard's user events, the dialogs let go on closing and
+// the subjects a window watches while shown. Each window keeps only its
+// columns, rows and commands. GUI thread only.
 class CListParts {
 public:
     // A key that presses a button while it is held.
     struct SKey {
         int key;
         CAreaButtonSoft* button;
-    };
-    // One column of a list: its caption, whether the caption is translated,
-    // and its width; width 0 takes what the others leave.
-    struct SColumn {
-        const char* caption;
-        bool translated;
-        unsigned width;
     };
 
     // The button of `key`; null when no key of `keys` is it.
@@ -57,9 +50,6 @@ public:
     static void SetLabels(std::initializer_list<std::pair<CAreaButtonSoft*, const char*>> buttons);
     // The up and down arrows of a column, glyphs of `size`.
     static void SetArrows(CAreaButtonSoft* up, CAreaButtonSoft* down, unsigned size);
-
-    // The caption of `column`; nothing beyond the columns.
-    static void Caption(std::span<const SColumn> columns, unsigned column, std::string& caption);
 
     // Each of `dialogs` that is `popup` is let go: the popup is closing and
     // deletes itself.
