@@ -9,7 +9,7 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/universe/UniverseManager.h"
-#include "gui/screens/patch/WindowGroup.h"
+#include "gui/screens/group/WindowGroup.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/TextureAdapter.h"

@@ -18,7 +18,7 @@
 #include "engine/programmer/PaletteStream.h"
 #include "engine/universe/UniverseManager.h"
 #include "gui/screens/cue/AreaGridAttribute.h"
-#include "gui/screens/patch/WindowPalette.h"
+#include "gui/screens/palette/WindowPalette.h"
 #include "gui/toolkit/Area2.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/fixture/PrxFixtureManager.h"

@@ -78,10 +78,14 @@ void CEngine::WakeForInput() {
 }
 
 void CEngine::StopThread() {
+    // Traced before the flag is raised: the thread may trace its shutdown as
+    // soon as it sees the flag.
+    if (m_thread != nullptr) {
+        Trace("join EngineThread");
+    }
     m_stop = true;
     m_rest.Wake();
     if (m_thread != nullptr) {
-        Trace("join EngineThread");
         SDL_WaitThread(m_thread, nullptr);
         m_thread = nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/BaseFile.h"
 #include "app/EnginePart.h"
-#include "engine/core/BaseFile.h"
 
 #include <filesystem>
 #include <string>

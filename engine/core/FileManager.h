@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/BaseFileManager.h"
 #include "app/EnginePart.h"
-#include "engine/core/BaseFileManager.h"
 #include "engine/core/ShowBuilder.h"
 
 #include <chrono>

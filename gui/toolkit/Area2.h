@@ -36,6 +36,20 @@ public:
     // The keys that end an area shown as a dialog, as SDL numbers them.
     static constexpr int c_key_return = 13;
     static constexpr int c_key_escape = 27;
+    // The keys that windows and lists map to their buttons.
+    static constexpr int c_key_tab = 9;
+    static constexpr int c_key_delete = 127;
+    static constexpr int c_key_insert = 0x40000049;
+    static constexpr int c_key_right = 0x4000004F;
+    static constexpr int c_key_left = 0x40000050;
+    static constexpr int c_key_down = 0x40000051;
+    static constexpr int c_key_up = 0x40000052;
+    // The program's clipboard user events, posted by the console's clipboard
+    // area and the keyboard shortcuts.
+    static constexpr int c_event_cut = 4;
+    static constexpr int c_event_copy = 5;
+    static constexpr int c_event_paste = 6;
+    static constexpr int c_event_select_all = 10;
 
     static constexpr unsigned c_default_font_size = 14;
 

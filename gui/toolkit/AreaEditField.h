@@ -26,21 +26,11 @@ class CAreaEditField : public CArea2 {
 public:
     using TCallback = void (*)(void* user, CArea2* sender);
 
-    // SDL key codes of the keys the field acts on.
+    // SDL key codes of the keys the field acts on beside CArea2's.
     static constexpr int c_key_backspace = 8;
-    static constexpr int c_key_tab = 9;
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_delete = 127;
     static constexpr int c_key_home = 0x4000004A;
     static constexpr int c_key_end = 0x4000004D;
-    static constexpr int c_key_right = 0x4000004F;
-    static constexpr int c_key_left = 0x40000050;
     static constexpr int c_key_keypad_enter = 0x40000058;
-    // The application's user events.
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
-    static constexpr int c_event_select_all = 10;
     // Pixels between the text and the frame, and between the text rectangle
     // and the inner rectangle the text is drawn in.
     static constexpr int c_text_inset = 10;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/BaseFile.h"
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/core/BaseFile.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/BaseFileManager.h"
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/core/BaseFileManager.h"
 #include "proxy/PrxMirrored.h"
 
 #include <filesystem>

@@ -15,9 +15,9 @@
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "gui/screens/cue/DialogCueListGenerator.h"
+#include "gui/screens/palette/DialogSelectPalette.h"
 #include "gui/screens/tiles/AreaControlArgument.h"
 #include "gui/screens/tiles/ControlMonitor.h"
-#include "gui/screens/tiles/DialogSelectPalette.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/programmer/PrxPaletteManager.h"
 

@@ -16,8 +16,8 @@
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
-#include "gui/screens/tiles/BlockGroup.h"
-#include "gui/screens/tiles/BlockPalette.h"
+#include "gui/screens/group/BlockGroup.h"
+#include "gui/screens/palette/BlockPalette.h"
 #include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxPaletteManager.h"
 

@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// The action lists of the show. Until its screen is built it shows its name and window number
-// (10); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// The action lists of the show. Until its screen is built it shows its name and window number; the console display
+// creates it once and only shows, hides and places it. GUI thread only.
 class CWindowActionManager : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 10;

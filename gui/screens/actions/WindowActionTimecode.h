@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// One action list on its time-code line. Until its screen is built it shows its name and window number
-// (11); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// One action list on its time-code line. Until its screen is built it shows its name and window number; the console
+// display creates it once and only shows, hides and places it. GUI thread only.
 class CWindowActionTimecode : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 11;

@@ -579,7 +579,7 @@ void CAreaCleanerLantaraPro::UpdateObserverGroupManager(unsigned code) {
     if (!IsListChange(code)) {
         return;
     }
-    // Its code 3 reaches this cleaner and clears the member selection.
+    // Its ncList reaches this cleaner and clears the member selection.
     if (m_selection_group != nullptr) {
         m_selection_group->Clear();
     }

@@ -11,9 +11,6 @@ namespace {
 const CColour8 c_area_clipboard_grey(48, 48, 48, 255);
 
 // The user events of the Ctrl shortcuts that the keys stand for.
-constexpr int c_area_clipboard_cut = 4;
-constexpr int c_area_clipboard_copy = 5;
-constexpr int c_area_clipboard_paste = 6;
 
 const char* const c_area_clipboard_labels[CAreaClipboard::ckCount] = {"Power", "Cut", "Copy", "Paste", "Undo", "Redo"};
 
@@ -99,11 +96,11 @@ void CAreaClipboard::OnDown(CArea2* sender) {
             m_display->SetDown(ddbPower, true);
         }
     } else if (sender == m_keys[ckCut]) {
-        CApp::PostUserEvent(c_area_clipboard_cut);
+        CApp::PostUserEvent(c_event_cut);
     } else if (sender == m_keys[ckCopy]) {
-        CApp::PostUserEvent(c_area_clipboard_copy);
+        CApp::PostUserEvent(c_event_copy);
     } else if (sender == m_keys[ckPaste]) {
-        CApp::PostUserEvent(c_area_clipboard_paste);
+        CApp::PostUserEvent(c_event_paste);
     } else if (sender == m_keys[ckUndo]) {
         if (m_root != nullptr) {
             m_root->Undo();

@@ -26,7 +26,6 @@ public:
     // of the mid-section (162 x 204).
     static constexpr unsigned c_key_width = 81;
     static constexpr unsigned c_key_height = 40;
-    static constexpr int c_key_delete = 127;
 
     CAreaProgrammerButtons(CArea2* parent, CProxyLantara* root);
     ~CAreaProgrammerButtons() override;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/ArgumentType.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/tiles/AreaControlArgument.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -450,20 +451,7 @@ void CDialogCueListGenerator::OnGetCell(CArea2* grid, unsigned column, unsigned 
 }
 
 const COrvelImage& CDialogCueListGenerator::Glyph(const std::string& page, const std::string& name) const {
-    // Scaled once to the cell's height, so that the grid draws it as it is.
-    const int side = std::max(1, m_grid_members->GetRowHeight() - 1);
-    const std::string key = page + "/" + name + "/" + std::to_string(side);
-    auto found = m_glyphs.find(key);
-    if (found == m_glyphs.end()) {
-        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get(page, name, c_wizard_glyph_size);
-        COrvelImage scaled;
-        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
-            scaled = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
-            scaled.StretchDraw(glyph, true);
-        }
-        found = m_glyphs.emplace(key, std::move(scaled)).first;
-    }
-    return found->second;
+    return CListParts::RowGlyph(m_glyphs, page, name, m_grid_members->GetRowHeight(), c_wizard_glyph_size);
 }
 
 void CDialogCueListGenerator::OnSelect(CArea2* grid, unsigned column, unsigned row) {

@@ -2,11 +2,11 @@
 
 #include "base/Attribute.h"
 #include "base/GuiTypes.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/dialogs/Dialog.h"
 #include "proxy/Selection.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -145,5 +145,5 @@ private:
     // The value the colour popup edits: 0 high, 1 low.
     unsigned m_edited = 0;
     bool m_following = false;
-    mutable std::map<std::string, COrvelImage> m_glyphs;
+    mutable CListParts::TGlyphs m_glyphs;
 };

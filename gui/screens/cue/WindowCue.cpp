@@ -3,9 +3,10 @@
 #include "app/App.h"
 #include "app/Arg.h"
 #include "base/NotifyCode.h"
+#include "gui/screens/common/DialogSelectAttribute.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/cue/AreaGridAttribute.h"
-#include "gui/screens/tiles/DialogSelectAttribute.h"
-#include "gui/screens/tiles/DialogSelectPalette.h"
+#include "gui/screens/palette/DialogSelectPalette.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -43,10 +44,7 @@ constexpr TOrientation c_window_cue_vertical = 0;
 constexpr CColour8 c_window_cue_red = CColour8(255, 0, 0, 255);
 
 CAreaButtonSoft* WindowCueButton(CWindowCue* window) {
-    auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, AreaCallback<&CWindowCue::OnChange>);
-    window->AddArea(button, false);
-    return button;
+    return CListParts::AddButton<&CWindowCue::OnChange>(window);
 }
 
 // The listed mirror that is the subject, found without casting a stranger.
@@ -58,7 +56,7 @@ template <class T> T* WindowCueListed(const CSubjectList<T>& list, const CSubjec
 } // namespace
 
 CWindowCue::CWindowCue(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 400u, 300u), m_root(root),
+    : CListWindow(parent, false, 400u, 300u), m_root(root),
       m_palettes(root == nullptr ? nullptr : root->GetPaletteManager()),
       m_gobos(root == nullptr ? nullptr : root->GetGoboManager()),
       m_fixtures(root == nullptr ? nullptr : root->GetFixtureManager()),
@@ -96,12 +94,7 @@ CWindowCue::~CWindowCue() {
     m_streams->Restart(this);
     m_changes->Restart(this);
     Observe(nullptr);
-    for (CSubject* subject : {static_cast<CSubject*>(m_options), static_cast<CSubject*>(m_selection_cue),
-                              static_cast<CSubject*>(m_selection_fixture)}) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, {m_options, m_selection_cue, m_selection_fixture});
 }
 
 const CSubjectList<CPrxCueStream>& CWindowCue::GetStreamList() const {
@@ -275,14 +268,11 @@ void CWindowCue::UpdateObserverOptions(unsigned code) {
     if (code != ncAll && code != ncLanguage) {
         return;
     }
-    const std::pair<CAreaButtonSoft*, const char*> buttons[] = {{m_insert, "Insert"},
-                                                                {m_delete, "Delete"},
-                                                                {m_set_value, "Set Value"},
-                                                                {m_set_palette, "Set Palette"},
-                                                                {m_close, "Close"}};
-    for (const auto& [button, caption] : buttons) {
-        button->SetLabel(caption, true, false, false);
-    }
+    CListParts::SetLabels({{m_insert, "Insert"},
+                           {m_delete, "Delete"},
+                           {m_set_value, "Set Value"},
+                           {m_set_palette, "Set Palette"},
+                           {m_close, "Close"}});
 }
 
 // --- handlers ---
@@ -293,10 +283,7 @@ void CWindowCue::OnChange(CArea2* sender) {
         return;
     }
     if (sender == m_close) {
-        m_modal_result = mrOk;
-        if (m_display != nullptr) {
-            m_display->Close();
-        }
+        CloseWindow(m_display);
         return;
     }
     if (m_cue == nullptr || m_selection_cue == nullptr) {
@@ -444,14 +431,7 @@ void CWindowCue::OnClose(CArea2* popup, TModalResult result) {
     if (result == mrOk) {
         ApplyDialog(popup);
     }
-    const auto forget = [popup](auto*& dialog) {
-        if (dialog == popup) {
-            dialog = nullptr;
-        }
-    };
-    forget(m_dialog_insert);
-    forget(m_dialog_delete);
-    forget(m_dialog_palette);
+    CListParts::Forget(popup, m_dialog_insert, m_dialog_delete, m_dialog_palette);
     m_values.Forget(popup);
 }
 
@@ -625,34 +605,12 @@ void CWindowCue::OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAtt
 // --- keys, layout, visibility ---
 
 CAreaButtonSoft* CWindowCue::ButtonOfKey(int key) const {
-    switch (key) {
-    case c_key_escape:
-        return m_close;
-    case c_key_delete:
-        return m_delete;
-    case c_key_insert:
-        return m_insert;
-    case c_key_right:
-        return m_next;
-    case c_key_left:
-        return m_previous;
-    default:
-        return nullptr;
-    }
-}
-
-void CWindowCue::OnKeyDown(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickDown();
-        handled = true;
-    }
-}
-
-void CWindowCue::OnKeyUp(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickUp();
-        handled = true;
-    }
+    return CListParts::ButtonOfKey({{c_key_escape, m_close},
+                                    {c_key_delete, m_delete},
+                                    {c_key_insert, m_insert},
+                                    {c_key_right, m_next},
+                                    {c_key_left, m_previous}},
+                                   key);
 }
 
 void CWindowCue::OnResize() {
@@ -681,11 +639,7 @@ void CWindowCue::OnVisible() {
     const std::vector<CSubject*> watched = {m_selection_cue, m_selection_fixture, m_options};
     if (GetVisible()) {
         Observe(m_selection_cue == nullptr ? nullptr : m_selection_cue->GetItem(0));
-        for (CSubject* subject : watched) {
-            if (subject != nullptr && !IsSubject(subject)) {
-                AddSubject(subject);
-            }
-        }
+        CListParts::AddSubjects(*this, watched);
         Rebuild();
         UpdateControls();
         m_grid->Invalidate();
@@ -693,11 +647,7 @@ void CWindowCue::OnVisible() {
         UpdateControls();
         return;
     }
-    for (CSubject* subject : watched) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, watched);
     // Hidden, the cue is never read: no pointer to a cue that may go.
     Observe(nullptr);
     m_streams->Restart(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Attribute.h"
+#include "gui/screens/common/ListWindow.h"
 #include "gui/screens/programmer/AttributeValueDialogs.h"
 #include "gui/toolkit/Area2.h"
 
@@ -11,11 +12,6 @@
 class CArg;
 class CAreaButtonSoft;
 class CAreaGridAttribute;
-class CDialogCoordinate;
-class CDialogFloat;
-class CDialogFx;
-class CDialogGobo;
-class CDialogProgrammerColour;
 class CDialogSelectAttribute;
 class CDialogSelectPalette;
 class CProxyLantara;
@@ -36,7 +32,7 @@ class CPrxSelectionCue;
 class CPrxSelectionFixture;
 template <class T> class CSubjectList;
 
-// The display window (8) editing the first cue of the GUI cue selection: a
+// The display window editing the first cue of the GUI cue selection: a
 // grid of the cuelist's targets against its attributes, each cell the value
 // the cue stores for that target, with an editor per value type, palettes,
 // copy and paste of cue changes, and stepping to the previous or next cue.
@@ -44,18 +40,10 @@ template <class T> class CSubjectList;
 // engine's answer comes back. It observes nothing while hidden. The console
 // display creates it once and only shows, hides and places it. GUI thread
 // only.
-class CWindowCue : public CArea2 {
+class CWindowCue : public CListWindow<CArea2> {
 public:
     static constexpr unsigned c_window = 8;
     static constexpr unsigned c_max_attributes = 60;
-    static constexpr int c_key_escape = 27;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_right = 0x4000004F;
-    static constexpr int c_key_left = 0x40000050;
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
 
     // Observes nothing until shown.
     CWindowCue(CArea2* parent, CProxyLantara* root);
@@ -104,8 +92,6 @@ public:
     void OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAttribute& attribute, CArg& value, bool& selected,
                        CPrxPersonality& personality, int& palette) const;
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -143,7 +129,7 @@ private:
     void Rebuild();
     void ApplyDialog(CArea2* popup);
     void StepCue(bool forward);
-    CAreaButtonSoft* ButtonOfKey(int key) const;
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
 
     // Not owned; the root proxy outlives the console.
     CProxyLantara* m_root;

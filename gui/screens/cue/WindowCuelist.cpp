@@ -3,8 +3,9 @@
 #include "app/App.h"
 #include "base/Attribute.h"
 #include "base/NotifyCode.h"
-#include "gui/screens/console/DialogRename.h"
-#include "gui/screens/tiles/DialogSelectFixture.h"
+#include "gui/screens/common/DialogRename.h"
+#include "gui/screens/common/DialogSelectFixture.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -68,10 +69,7 @@ constexpr const char* c_window_cuelist_cue_captions[CWindowCuelist::ccCount] = {
     "cue", "position", "label", "condition", "delay", "fade in", "fade out", "Tasks", "Link"};
 
 CAreaButtonSoft* WindowCuelistButton(CWindowCuelist* window) {
-    auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, AreaCallback<&CWindowCuelist::OnChange>);
-    window->AddArea(button, false);
-    return button;
+    return CListParts::AddButton<&CWindowCuelist::OnChange>(window);
 }
 
 CAreaRadio* WindowCuelistRadio(CWindowCuelist* window, const std::vector<const char*>& options) {
@@ -119,7 +117,7 @@ template <class T> T* WindowCuelistListed(const CSubjectList<T>& list, const CSu
 } // namespace
 
 CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 400u, 300u), m_root(root),
+    : CListWindow(parent, false, 400u, 300u), m_root(root),
       m_fixtures(root == nullptr ? nullptr : root->GetFixtureManager()),
       m_selection_fixture(root == nullptr ? nullptr : root->GetSelectionFixture()),
       m_selection_cuelist(root == nullptr ? nullptr : root->GetSelectionCuelist()),
@@ -186,12 +184,7 @@ CWindowCuelist::~CWindowCuelist() {
     m_cues->Restart(this);
     m_targets->Restart(this);
     Observe(nullptr);
-    for (CSubject* subject : {static_cast<CSubject*>(m_options), static_cast<CSubject*>(m_selection_cuelist),
-                              static_cast<CSubject*>(m_selection_target), static_cast<CSubject*>(m_selection_cue)}) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, {m_options, m_selection_cuelist, m_selection_target, m_selection_cue});
 }
 
 const CSubjectList<CPrxCue>& CWindowCuelist::GetCueList() const {
@@ -560,11 +553,8 @@ void CWindowCuelist::UpdateObserverOptions(unsigned code) {
     if (code != ncAll && code != ncLanguage) {
         return;
     }
-    const std::pair<CAreaButtonSoft*, const char*> buttons[] = {
-        {m_add, "Add"}, {m_remove, "Remove"}, {m_edit, "Edit"}, {m_change, "Change"}, {m_close, "Close"}};
-    for (const auto& [button, caption] : buttons) {
-        button->SetLabel(caption, true, false, false);
-    }
+    CListParts::SetLabels(
+        {{m_add, "Add"}, {m_remove, "Remove"}, {m_edit, "Edit"}, {m_change, "Change"}, {m_close, "Close"}});
     m_release_group->SetLabel("Release Time", true, false, false);
     m_chase->SetLabel("Chase", true, false, false);
     m_grid_cues->Invalidate();
@@ -579,10 +569,7 @@ void CWindowCuelist::OnChange(CArea2* sender) {
         return;
     }
     if (sender == m_close) {
-        m_modal_result = mrOk;
-        if (m_display != nullptr) {
-            m_display->Close();
-        }
+        CloseWindow(m_display);
         return;
     }
     if (sender == m_grid_cues || sender == m_grid_targets) {
@@ -940,25 +927,13 @@ void CWindowCuelist::OnUserEvent(int event, bool& handled) {
     if (handled || g_clipboard == nullptr || m_selection_cue == nullptr || m_cuelist == nullptr) {
         return;
     }
-    switch (event) {
-    case c_event_cut:
-    case c_event_copy:
-        Copy(event == c_event_cut);
-        handled = true;
-        break;
-    case c_event_paste:
-        Paste();
-        handled = true;
-        break;
-    case c_event_select_all:
-        if (m_mode == vclmCues) {
-            m_selection_cue->All(m_cuelist);
-        }
-        handled = true;
-        break;
-    default:
-        break;
-    }
+    handled = CListParts::ClipboardEvent(
+        event, [this](bool cut) { Copy(cut); }, [this] { Paste(); },
+        [this] {
+            if (m_mode == vclmCues) {
+                m_selection_cue->All(m_cuelist);
+            }
+        });
 }
 
 // --- grids ---
@@ -1103,28 +1078,22 @@ void CWindowCuelist::GetCellCue(unsigned column, const CPrxCue& cue, std::string
 // --- keys and layout ---
 
 CAreaButtonSoft* CWindowCuelist::ButtonOfKey(int key) const {
-    switch (key) {
-    case c_key_escape:
-        return m_close;
-    case c_key_delete:
-        return m_remove;
-    case c_key_insert:
-        return m_add;
-    default:
-        return nullptr;
-    }
+    return CListParts::ButtonOfKey({{c_key_escape, m_close}, {c_key_delete, m_remove}, {c_key_insert, m_add}}, key);
 }
 
-void CWindowCuelist::OnKeyDown(int key, bool& handled) {
+void CWindowCuelist::OnOtherKey(int key, bool pressed, bool& handled) {
+    if (key != c_key_tab && key != c_key_down && key != c_key_up) {
+        return;
+    }
+    handled = true;
+    if (!pressed) {
+        return;
+    }
     if (key == c_key_tab) {
         const TViewCueListMode mode = m_mode == vclmCues ? vclmTargets : vclmCues;
         m_view->SetIndex(static_cast<unsigned>(mode));
         SetMode(mode);
-        handled = true;
-    } else if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickDown();
-        handled = true;
-    } else if (key == c_key_down || key == c_key_up) {
+    } else {
         const bool down = key == c_key_down;
         // The grid with the focus decides; without, the grid on show.
         const bool cues = HasFocus(m_grid_cues) || (!HasFocus(m_grid_targets) && m_mode == vclmCues);
@@ -1142,16 +1111,6 @@ void CWindowCuelist::OnKeyDown(int key, bool& handled) {
                 m_grid_targets->Goto(static_cast<unsigned>(target->GetIndex()), false);
             }
         }
-        handled = true;
-    }
-}
-
-void CWindowCuelist::OnKeyUp(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickUp();
-        handled = true;
-    } else if (key == c_key_tab || key == c_key_down || key == c_key_up) {
-        handled = true;
     }
 }
 
@@ -1193,11 +1152,7 @@ void CWindowCuelist::OnResize() {
 void CWindowCuelist::OnVisible() {
     const std::vector<CSubject*> watched = {m_selection_cuelist, m_selection_target, m_selection_cue, m_options};
     if (GetVisible()) {
-        for (CSubject* subject : watched) {
-            if (subject != nullptr && !IsSubject(subject)) {
-                AddSubject(subject);
-            }
-        }
+        CListParts::AddSubjects(*this, watched);
         RebuildTargets();
         RebuildCues();
         SetMode(m_mode);
@@ -1207,11 +1162,7 @@ void CWindowCuelist::OnVisible() {
         }
         return;
     }
-    for (CSubject* subject : watched) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, watched);
     if (m_cuelist != nullptr) {
         Observe(nullptr);
         UpdateObserver(nullptr, ncAll);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/screens/common/ListWindow.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGrid.h"
 
@@ -39,27 +40,17 @@ enum TViewCueListMode : int {
     vclmTargets = 1,
 };
 
-// The display window (7) editing the first cuelist of the GUI cuelist
+// The display window editing the first cuelist of the GUI cuelist
 // selection: a grid of its cues or of its targets, its precedence, repeat,
 // chase and release time, and the buttons that add, remove, change and edit.
 // Every edit goes through the cuelist, cue and target mirrors; the grids
 // change when the engine's answer comes back. It observes nothing while
 // hidden. The console display creates it once and only shows, hides and
 // places it. GUI thread only.
-class CWindowCuelist : public CArea2 {
+class CWindowCuelist : public CListWindow<CArea2> {
 public:
     static constexpr unsigned c_window = 7;
     static constexpr unsigned c_max_items = 256;
-    static constexpr int c_key_tab = 9;
-    static constexpr int c_key_escape = 27;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_down = 0x40000051;
-    static constexpr int c_key_up = 0x40000052;
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
-    static constexpr int c_event_select_all = 10;
     // The cues grid's columns.
     enum TColumn : unsigned {
         ccNumber = 0,
@@ -109,8 +100,6 @@ public:
     void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                    std::vector<COrvelImage>& icons, float& progress) const;
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -170,7 +159,10 @@ private:
                     float& progress) const;
     void GetCellTarget(unsigned column, const CPrxCueTarget& target, std::string& text, CColour8& colour,
                        bool& highlighted, std::vector<COrvelImage>& icons) const;
-    CAreaButtonSoft* ButtonOfKey(int key) const;
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
+    // Tab switches between cues and targets, up and down step the
+    // selection of the grid with the focus.
+    void OnOtherKey(int key, bool pressed, bool& handled) override;
 
     // Not owned; the root proxy outlives the console.
     CProxyLantara* m_root;

@@ -4,7 +4,8 @@
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
 #include "engine/cue/BaseCuelistManager.h"
-#include "gui/screens/console/DialogRename.h"
+#include "gui/screens/common/DialogRename.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/cue/DialogCueListGenerator.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
@@ -45,10 +46,7 @@ constexpr const char* c_manager_captions[CWindowCuelistManager::c_columns] = {"L
                                                                               "Targets", "Loop", "Release"};
 
 CAreaButtonSoft* ManagerButton(CWindowCuelistManager* window) {
-    auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, AreaCallback<&CWindowCuelistManager::OnChange>);
-    window->AddArea(button, false);
-    return button;
+    return CListParts::AddButton<&CWindowCuelistManager::OnChange>(window);
 }
 
 // The listed mirror that is the subject, found without casting a stranger.
@@ -60,7 +58,7 @@ template <class T> T* ManagerListed(const CSubjectList<T>& list, const CSubject*
 } // namespace
 
 CWindowCuelistManager::CWindowCuelistManager(CArea2* parent, CProxyLantara* root)
-    : CWindow(parent, 400u, 300u), m_root(root), m_manager(root == nullptr ? nullptr : root->GetCueManager()),
+    : CListWindow(parent, 400u, 300u), m_root(root), m_manager(root == nullptr ? nullptr : root->GetCueManager()),
       m_fixtures(root == nullptr ? nullptr : root->GetFixtureManager()),
       m_selection(root == nullptr ? nullptr : root->GetSelectionCuelist()),
       m_display(root == nullptr ? nullptr : root->GetDashboardDisplay()),
@@ -84,9 +82,8 @@ CWindowCuelistManager::CWindowCuelistManager(CArea2* parent, CProxyLantara* root
     m_edit = ManagerButton(this);
     m_wizard = ManagerButton(this);
     m_up = ManagerButton(this);
-    m_up->SetIcon(CToolkitPages::i_glyph_man.Get("display", "up", c_manager_icon_size));
     m_down = ManagerButton(this);
-    m_down->SetIcon(CToolkitPages::i_glyph_man.Get("display", "down", c_manager_icon_size));
+    CListParts::SetArrows(m_up, m_down, c_manager_icon_size);
     m_cuelists = std::make_unique<CSubjectList<CPrxCuelist>>();
     m_targets = std::make_unique<CSubjectList<CPrxCueTarget>>();
     UpdateObserverOptions(ncAll);
@@ -96,12 +93,7 @@ CWindowCuelistManager::CWindowCuelistManager(CArea2* parent, CProxyLantara* root
 CWindowCuelistManager::~CWindowCuelistManager() {
     m_cuelists->Restart(this);
     m_targets->Restart(this);
-    for (CSubject* subject :
-         {static_cast<CSubject*>(m_manager), static_cast<CSubject*>(m_selection), static_cast<CSubject*>(m_options)}) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, {m_manager, m_selection, m_options});
 }
 
 const CSubjectList<CPrxCuelist>& CWindowCuelistManager::GetCuelistList() const {
@@ -251,11 +243,8 @@ void CWindowCuelistManager::UpdateObserverOptions(unsigned code) {
     if (code != ncAll && code != ncLanguage) {
         return;
     }
-    const std::pair<CAreaButtonSoft*, const char*> buttons[] = {
-        {m_add, "Add"}, {m_remove, "Remove"}, {m_rename, "Rename"}, {m_edit, "Edit"}, {m_wizard, "Wizard"}};
-    for (const auto& [button, caption] : buttons) {
-        button->SetLabel(caption, true, false, false);
-    }
+    CListParts::SetLabels(
+        {{m_add, "Add"}, {m_remove, "Remove"}, {m_rename, "Rename"}, {m_edit, "Edit"}, {m_wizard, "Wizard"}});
     m_grid->Invalidate();
 }
 
@@ -387,27 +376,15 @@ void CWindowCuelistManager::OnUserEvent(int event, bool& handled) {
     if (handled || g_clipboard == nullptr || m_manager == nullptr || m_selection == nullptr) {
         return;
     }
-    switch (event) {
-    case c_event_cut:
-    case c_event_copy:
-        Copy(event == c_event_cut);
-        handled = true;
-        break;
-    case c_event_paste:
-        Paste();
-        handled = true;
-        break;
-    case c_event_select_all:
-        if (m_root != nullptr) {
-            CCmdMacro macro;
-            macro.Add(CCmdItem(m_selection->GetRecipient(), TCmdCommand::All));
-            m_root->SendToEngine(macro);
-        }
-        handled = true;
-        break;
-    default:
-        break;
-    }
+    handled = CListParts::ClipboardEvent(
+        event, [this](bool cut) { Copy(cut); }, [this] { Paste(); },
+        [this] {
+            if (m_root != nullptr) {
+                CCmdMacro macro;
+                macro.Add(CCmdItem(m_selection->GetRecipient(), TCmdCommand::All));
+                m_root->SendToEngine(macro);
+            }
+        });
 }
 
 // --- grid ---
@@ -467,20 +444,7 @@ void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned ro
 }
 
 const COrvelImage& CWindowCuelistManager::Glyph(const std::string& page, const std::string& name) const {
-    // Scaled once to the cell's height, so that the grid draws it as it is.
-    const int side = std::max(1, m_grid->GetRowHeight() - 1);
-    const std::string key = page + "/" + name + "/" + std::to_string(side);
-    auto found = m_glyphs.find(key);
-    if (found == m_glyphs.end()) {
-        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get(page, name, c_manager_icon_size);
-        COrvelImage scaled;
-        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
-            scaled = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
-            scaled.StretchDraw(glyph, true);
-        }
-        found = m_glyphs.emplace(key, std::move(scaled)).first;
-    }
-    return found->second;
+    return CListParts::RowGlyph(m_glyphs, page, name, m_grid->GetRowHeight(), c_manager_icon_size);
 }
 
 // --- wrappers ---
@@ -488,25 +452,15 @@ const COrvelImage& CWindowCuelistManager::Glyph(const std::string& page, const s
 // --- keys, layout, visibility ---
 
 CAreaButtonSoft* CWindowCuelistManager::ButtonOfKey(int key) const {
-    switch (key) {
-    case c_key_insert:
-        return m_add;
-    case c_key_delete:
-        return m_remove;
-    case c_key_w:
-        return m_wizard;
-    case c_key_return:
-        return m_edit;
-    default:
-        return nullptr;
-    }
+    return CListParts::ButtonOfKey(
+        {{c_key_insert, m_add}, {c_key_delete, m_remove}, {c_key_w, m_wizard}, {c_key_return, m_edit}}, key);
 }
 
-void CWindowCuelistManager::OnKeyDown(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickDown();
-        handled = true;
-    } else if (key == c_key_down || key == c_key_up) {
+void CWindowCuelistManager::OnOtherKey(int key, bool pressed, bool& handled) {
+    if (!pressed) {
+        return;
+    }
+    if (key == c_key_down || key == c_key_up) {
         if (m_selection != nullptr) {
             key == c_key_down ? m_selection->Next() : m_selection->Previous();
             GotoFirstSelected();
@@ -515,13 +469,6 @@ void CWindowCuelistManager::OnKeyDown(int key, bool& handled) {
     } else if (key == c_key_escape) {
         SetReturnToWindowAndDoCallback(c_return_window);
         m_modal_result = mrOk;
-        handled = true;
-    }
-}
-
-void CWindowCuelistManager::OnKeyUp(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickUp();
         handled = true;
     }
 }
@@ -560,11 +507,7 @@ void CWindowCuelistManager::OnResize() {
 void CWindowCuelistManager::OnVisible() {
     const std::vector<CSubject*> watched = {m_manager, m_selection, m_options};
     if (GetVisible()) {
-        for (CSubject* subject : watched) {
-            if (subject != nullptr && !IsSubject(subject)) {
-                AddSubject(subject);
-            }
-        }
+        CListParts::AddSubjects(*this, watched);
         UpdateObserverOptions(ncAll);
         RebuildCuelists();
         RebuildTargets();
@@ -578,11 +521,7 @@ void CWindowCuelistManager::OnVisible() {
         RemoveArea(m_dialog_wizard);
         m_dialog_wizard = nullptr;
     }
-    for (CSubject* subject : watched) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, watched);
     m_cuelists->Restart(this);
     m_targets->Restart(this);
     m_targets_stale = false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gui/screens/common/ListWindow.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Window.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,29 +23,19 @@ class CPrxSelectionCuelist;
 template <typename T> class CAreaGridSmart;
 template <class T> class CSubjectList;
 
-// The display window (6) listing every cuelist of the show: label, cue
+// The display window listing every cuelist of the show: label, cue
 // count, attributes, targets, repeat and release time, and the buttons that
 // add, remove, rename, reorder and open cuelists, with the cuelist
 // generator. Every action goes through the cuelist manager, the cuelist
 // selection or the display mirror; the list follows their notifications.
 // It observes nothing while hidden. The console display creates it once
 // and only shows, hides and places it. GUI thread only.
-class CWindowCuelistManager : public CWindow {
+class CWindowCuelistManager : public CListWindow<CWindow> {
 public:
     static constexpr unsigned c_window = 6;
     static constexpr unsigned c_columns = 6;
     static constexpr TWindow c_return_window = 13;
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_escape = 27;
     static constexpr int c_key_w = 119;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_down = 0x40000051;
-    static constexpr int c_key_up = 0x40000052;
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
-    static constexpr int c_event_select_all = 10;
     enum TColumn : unsigned {
         ccLabel = 0,
         ccCues = 1,
@@ -80,8 +70,6 @@ public:
     void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                    std::vector<COrvelImage>& icons) const;
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -116,7 +104,9 @@ private:
     void GotoFirstSelected();
     void Copy(bool cut);
     void Paste();
-    CAreaButtonSoft* ButtonOfKey(int key) const;
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
+    // Up and down step the selection, escape returns to the main window.
+    void OnOtherKey(int key, bool pressed, bool& handled) override;
     // The glyph of a page at icon size, fetched once: a full repaint shows
     // hundreds of them.
     const COrvelImage& Glyph(const std::string& page, const std::string& name) const;
@@ -132,7 +122,7 @@ private:
     std::unique_ptr<CSubjectList<CPrxCueTarget>> m_targets;
     // A show load reports every cuelist at once: one rebuild a frame.
     bool m_targets_stale = false;
-    mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
+    mutable CListParts::TGlyphs m_glyphs;
     // Owned by the popup mechanism; null when none is open.
     CDialogRename* m_dialog_rename = nullptr;
     CDialogDuration* m_dialog_release = nullptr;

@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// The devices on the network. Until its screen is built it shows its name and window number
-// (9); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// The devices on the network. Until its screen is built it shows its name and window number; the console display
+// creates it once and only shows, hides and places it. GUI thread only.
 class CWindowCoreManager : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 9;

@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// The matrix overview. Until its screen is built it shows its name and window number
-// (18); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// The matrix overview. Until its screen is built it shows its name and window number; the console display creates it
+// once and only shows, hides and places it. GUI thread only.
 class CViewMatrix : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 18;

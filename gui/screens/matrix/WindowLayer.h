@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// The matrix layers. Until its screen is built it shows its name and window number
-// (19); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// The matrix layers. Until its screen is built it shows its name and window number; the console display creates it once
+// and only shows, hides and places it. GUI thread only.
 class CWindowLayer : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 19;

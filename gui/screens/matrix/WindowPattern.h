@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// One pattern, opened over the pattern manager. Until its screen is built it shows its name and window number
-// (21); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// One pattern, opened over the pattern manager. Until its screen is built it shows its name and window number; the
+// console display creates it once and only shows, hides and places it. GUI thread only.
 class CWindowPattern : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 21;

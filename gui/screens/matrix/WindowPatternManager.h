@@ -4,9 +4,8 @@
 
 class CProxyLantara;
 
-// The patterns of the show. Until its screen is built it shows its name and window number
-// (20); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
+// The patterns of the show. Until its screen is built it shows its name and window number; the console display creates
+// it once and only shows, hides and places it. GUI thread only.
 class CWindowPatternManager : public CAreaPlaceholder {
 public:
     static constexpr unsigned c_window = 20;

@@ -4,7 +4,7 @@
 
 class CViewMonitorGpio;
 
-// The GPIO monitor page (window 30): the GPIO monitor alone, with only
+// The GPIO monitor page (a display window): the GPIO monitor alone, with only
 // "Inputs" and "Outputs" in its column. The console display creates it once
 // and shows, hides and places it. GUI thread only.
 class CViewMonitorGpioMain : public CViewMonitor {

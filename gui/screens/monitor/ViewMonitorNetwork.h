@@ -6,7 +6,7 @@ class CViewMonitorArtNet;
 class CViewMonitorOsc;
 class CViewMonitorUdp;
 
-// The network monitor page (window 32): the OSC, UDP text and Art-Net input
+// The network monitor page (a display window): the OSC, UDP text and Art-Net input
 // monitors, one at a time. The Art-Net monitor has no sides, so "Inputs",
 // "Outputs" and "Clear" are disabled while it is shown. The console display
 // creates it once and shows, hides and places it. GUI thread only.

@@ -5,7 +5,7 @@
 class CViewMonitorMidi;
 class CViewMonitorRs232;
 
-// The serial monitor page (window 31): the MIDI and RS-232 monitors, one at
+// The serial monitor page (a display window): the MIDI and RS-232 monitors, one at
 // a time. The console display creates it once and shows, hides and places
 // it. GUI thread only.
 class CViewMonitorSerial : public CViewMonitor {

@@ -8,7 +8,7 @@ class CProxyLantara;
 class CPrxOptions;
 class CPrxUniverseManager;
 
-// The DMX output monitor (display window 29): the 512 levels of the
+// The DMX output monitor (a display window): the 512 levels of the
 // universe chosen in the list of all 70 beside it, lit as they change. The
 // console display creates it once and only shows, hides and places it.
 // GUI thread only.

@@ -17,7 +17,7 @@ class CPrxAstronomicClock;
 class CPrxOptions;
 enum TScreenSize : int32_t;
 
-// The general options (display window 25): the interface language, the
+// The general options (a display window): the interface language, the
 // window size, the place the astronomic clock works from with the sunrise
 // and sunset it computed, and the switches for sounds, the update check and
 // automatic saving. Every change goes to the options' or the clock's

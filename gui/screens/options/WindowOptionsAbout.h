@@ -9,7 +9,7 @@
 class CAreaCaptionBar;
 class CProxyLantara;
 
-// The about page (display window 28): which program and version runs on
+// The about page (a display window): which program and version runs on
 // which system, where support is found, and the legal notice. A static
 // page: it observes nothing and takes no input; the console display creates
 // it once and only shows, hides and places it. GUI thread only.

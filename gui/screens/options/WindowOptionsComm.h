@@ -12,7 +12,7 @@ class CWindowOptionsCommMidi;
 class CWindowOptionsCommOsc;
 class CWindowOptionsCommTimecode;
 
-// The communication options (display window 26): a column of four page
+// The communication options (a display window): a column of four page
 // buttons at the right edge and, beside it, the page whose button is on:
 // MIDI, OSC and UDP, timecode or audio. Holds no setting itself; observes
 // the options only while shown, without acting on them. The console display

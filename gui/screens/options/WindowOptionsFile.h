@@ -13,7 +13,7 @@ class CProxyLantara;
 class CPrxFileManager;
 class CPrxOptions;
 
-// The file page of the options (display window 27): the show file saved
+// The file page of the options (a display window): the show file saved
 // last, and New, Open, Import and Save as on the show, each through a
 // dialog whose OK goes to the file manager's mirror. Observes the options
 // only while shown; the console display creates it once and only shows,

@@ -170,9 +170,9 @@ void CDialogFixtureProperties::UpdateObserver(CSubject* subject, unsigned code) 
     if (subject == nullptr) {
         return;
     }
-    if (subject == static_cast<CSubject*>(m_fixtures)) {
+    if (subject == m_fixtures) {
         UpdateObserverFixtureManager(code);
-    } else if (subject == static_cast<CSubject*>(m_selection)) {
+    } else if (subject == m_selection) {
         UpdateObserverSelectionFixture(code);
     } else if (auto* fixture = dynamic_cast<CPrxFixture*>(subject);
                fixture != nullptr && m_subjects.IsListed(fixture)) {

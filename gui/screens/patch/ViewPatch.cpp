@@ -6,7 +6,8 @@
 #include "base/NotifyCode.h"
 #include "engine/fixture/BaseFixtureManager.h"
 #include "engine/universe/BaseUniverseManager.h"
-#include "gui/screens/console/DialogRename.h"
+#include "gui/screens/common/DialogRename.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -57,10 +58,7 @@ constexpr const char* c_patch_captions[CViewPatch::c_columns] = {"label",       
                                                                  "manufacturer", "model",    "mode"};
 
 CAreaButtonSoft* PatchButton(CViewPatch* view) {
-    auto* button = new CAreaButtonSoft(view, false);
-    button->SetOnClick(view, AreaCallback<&CViewPatch::OnChange>);
-    view->AddArea(button, false);
-    return button;
+    return CListParts::AddButton<&CViewPatch::OnChange>(view);
 }
 
 CPrxFixture* PatchListed(const CSubjectList<CPrxFixture>& list, const CSubject* subject) {
@@ -84,7 +82,8 @@ CRect PatchRect(int left, int top, int width, int height) {
 } // namespace
 
 CViewPatch::CViewPatch(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 400u, 300u), m_root(root), m_manager(root == nullptr ? nullptr : root->GetFixtureManager()),
+    : CListWindow(parent, false, 400u, 300u), m_root(root),
+      m_manager(root == nullptr ? nullptr : root->GetFixtureManager()),
       m_universes(root == nullptr ? nullptr : root->GetUniverseManager()),
       m_selection(root == nullptr ? nullptr : root->GetSelectionFixture()),
       m_options(root == nullptr ? nullptr : root->GetOptions()),
@@ -108,9 +107,8 @@ CViewPatch::CViewPatch(CArea2* parent, CProxyLantara* root)
     m_address = PatchButton(this);
     m_properties = PatchButton(this);
     m_up = PatchButton(this);
-    m_up->SetIcon(CToolkitPages::i_glyph_man.Get("display", "up", c_patch_icon_size));
     m_down = PatchButton(this);
-    m_down->SetIcon(CToolkitPages::i_glyph_man.Get("display", "down", c_patch_icon_size));
+    CListParts::SetArrows(m_up, m_down, c_patch_icon_size);
     m_all = PatchButton(this);
     for (unsigned i = 0; i < c_universe_buttons; ++i) {
         CAreaButtonSoft* button = PatchButton(this);
@@ -124,12 +122,7 @@ CViewPatch::CViewPatch(CArea2* parent, CProxyLantara* root)
 
 CViewPatch::~CViewPatch() {
     m_fixtures->Restart(this);
-    for (CSubject* subject : {static_cast<CSubject*>(m_manager), static_cast<CSubject*>(m_universes),
-                              static_cast<CSubject*>(m_selection), static_cast<CSubject*>(m_options)}) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, {m_manager, m_universes, m_selection, m_options});
 }
 
 CAreaButtonSoft* CViewPatch::GetUniverseButton(unsigned i) const {
@@ -225,21 +218,10 @@ void CViewPatch::UpdateObserverFixture(CPrxFixture* fixture, unsigned code) {
     if (row < 0) {
         return;
     }
-    switch (code) {
-    case ncAddress:
-        // Another row's address may have become legal or illegal.
-        m_grid->Invalidate();
-        break;
-    case ncPositionFlag:
-    case ncPersonality:
-    case ncCaption:
-    case ncVirtualDimmer:
-    case ncLabel:
-        m_grid->InvalidateRow(static_cast<unsigned>(row));
-        break;
-    default:
-        break;
-    }
+    // An address repaints every row: another row's may have become legal or
+    // illegal.
+    CListParts::Repaint(*m_grid, static_cast<unsigned>(row), code, {ncAddress},
+                        {ncPositionFlag, ncPersonality, ncCaption, ncVirtualDimmer, ncLabel});
 }
 
 void CViewPatch::UpdateObserverUniverseManager(unsigned code) {
@@ -273,12 +255,13 @@ void CViewPatch::UpdateObserverOptions(unsigned code) {
     if (code != ncAll && code != ncLanguage) {
         return;
     }
-    const std::pair<CAreaButtonSoft*, const char*> buttons[] = {
-        {m_add, "Add"},         {m_remove, "Remove"},         {m_replace, "Replace"}, {m_rename, "Rename"},
-        {m_address, "Address"}, {m_properties, "Properties"}, {m_all, "All"}};
-    for (const auto& [button, caption] : buttons) {
-        button->SetLabel(caption, true, false, false);
-    }
+    CListParts::SetLabels({{m_add, "Add"},
+                           {m_remove, "Remove"},
+                           {m_replace, "Replace"},
+                           {m_rename, "Rename"},
+                           {m_address, "Address"},
+                           {m_properties, "Properties"},
+                           {m_all, "All"}});
     m_grid->Invalidate();
 }
 
@@ -545,25 +528,13 @@ void CViewPatch::OnUserEvent(int event, bool& handled) {
     if (handled || g_clipboard == nullptr || m_manager == nullptr || m_selection == nullptr) {
         return;
     }
-    switch (event) {
-    case c_event_cut:
-    case c_event_copy:
-        Copy(event == c_event_cut);
-        handled = true;
-        break;
-    case c_event_paste: {
-        const int landing = Landing();
-        m_manager->Add(g_clipboard, landing < 0 ? ~0u : static_cast<unsigned>(landing));
-        handled = true;
-        break;
-    }
-    case c_event_select_all:
-        m_selection->Set(m_manager->GetListFiltered());
-        handled = true;
-        break;
-    default:
-        break;
-    }
+    handled = CListParts::ClipboardEvent(
+        event, [this](bool cut) { Copy(cut); },
+        [this] {
+            const int landing = Landing();
+            m_manager->Add(g_clipboard, landing < 0 ? ~0u : static_cast<unsigned>(landing));
+        },
+        [this] { m_selection->Set(m_manager->GetListFiltered()); });
 }
 
 // --- grid ---
@@ -636,20 +607,7 @@ void CViewPatch::OnGetCell(CArea2* grid, unsigned column, unsigned row, std::str
 }
 
 const COrvelImage& CViewPatch::ClassGlyph(const std::string& name) const {
-    // Scaled once to the row height, so that the grid draws it as it is.
-    const int side = std::max(1, m_grid->GetRowHeight() - 1);
-    const std::string key = name + "/" + std::to_string(side);
-    auto found = m_glyphs.find(key);
-    if (found == m_glyphs.end()) {
-        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("class", name, c_patch_icon_size);
-        COrvelImage scaled;
-        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
-            scaled = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
-            scaled.StretchDraw(glyph, true);
-        }
-        found = m_glyphs.emplace(key, std::move(scaled)).first;
-    }
-    return found->second;
+    return CListParts::RowGlyph(m_glyphs, "class", name, m_grid->GetRowHeight(), c_patch_icon_size);
 }
 
 // --- keys, layout, visibility ---
@@ -673,20 +631,6 @@ CAreaButtonSoft* CViewPatch::ButtonOfKey(int key) const {
         return m_all;
     default:
         return nullptr;
-    }
-}
-
-void CViewPatch::OnKeyDown(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickDown();
-        handled = true;
-    }
-}
-
-void CViewPatch::OnKeyUp(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickUp();
-        handled = true;
     }
 }
 
@@ -740,20 +684,12 @@ void CViewPatch::OnResize() {
 void CViewPatch::OnVisible() {
     const std::vector<CSubject*> watched = {m_manager, m_universes, m_selection, m_options};
     if (GetVisible()) {
-        for (CSubject* subject : watched) {
-            if (subject != nullptr && !IsSubject(subject)) {
-                AddSubject(subject);
-            }
-        }
+        CListParts::AddSubjects(*this, watched);
         UpdateObserverOptions(ncAll);
         UpdateObserverFixtureManager(ncAll);
         return;
     }
     DropDialogs();
-    for (CSubject* subject : watched) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, watched);
     m_fixtures->Restart(this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/screens/common/ListWindow.h"
 #include "gui/toolkit/AreaGrid.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ class CPrxUniverseManager;
 template <typename T> class CAreaGridSmart;
 template <class T> class CSubjectList;
 
-// The Fixture tab of the patch section (window 23): the patched fixtures of
+// The Fixture tab of the patch section (a display window): the patched fixtures of
 // the universes the filter shows, one row each, and the buttons that add,
 // remove, replace, rename, address and reorder them, the 32 universe filter
 // buttons with "All", and cut, copy, paste and select all. It changes the
@@ -32,21 +32,13 @@ template <class T> class CSubjectList;
 // change once the engine's answer comes back. It observes nothing while
 // hidden. The console display creates it once and only shows, hides and
 // places it. GUI thread only.
-class CViewPatch : public CArea2 {
+class CViewPatch : public CListWindow<CArea2> {
 public:
     static constexpr unsigned c_window = 23;
     static constexpr unsigned c_columns = 7;
     static constexpr unsigned c_universe_buttons = 32;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_up = 0x40000052;
-    static constexpr int c_key_down = 0x40000051;
     // The key of the letter that stands where "All" is on some layouts.
     static constexpr int c_key_all = 314;
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
-    static constexpr int c_event_select_all = 10;
     enum TColumn : unsigned {
         ccLabel = 0,
         ccUniverse = 1,
@@ -86,8 +78,6 @@ public:
     // call for. Bound to nothing.
     void OnChangeChange();
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -123,7 +113,7 @@ private:
     int Landing() const;
     void RebuildFixtures();
     void Copy(bool cut);
-    CAreaButtonSoft* ButtonOfKey(int key) const;
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
     // The dialogs that hiding drops, their results unread.
     void DropDialogs();
     void OpenRename(const std::vector<CPrxFixture*>& fixtures);
@@ -144,7 +134,7 @@ private:
     CPrxSelectionFixture* m_selection;
     CPrxOptions* m_options;
     std::unique_ptr<CSubjectList<CPrxFixture>> m_fixtures;
-    mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
+    mutable CListParts::TGlyphs m_glyphs;
     bool m_controls_stale = false;
 
     // Owned by the popup mechanism; null when none is open.

@@ -4,7 +4,8 @@
 #include "base/Connection.h"
 #include "base/NotifyCode.h"
 #include "engine/universe/BaseUniverseManager.h"
-#include "gui/screens/console/DialogRename.h"
+#include "gui/screens/common/DialogRename.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogConnection.h"
 #include "gui/screens/patch/DialogSAcn.h"
@@ -48,10 +49,7 @@ constexpr SUniverseColumn c_universe_columns[CWindowUniverse::c_columns] = {
 };
 
 CAreaButtonSoft* UniverseButton(CWindowUniverse* window) {
-    auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, AreaCallback<&CWindowUniverse::OnChange>);
-    window->AddArea(button, false);
-    return button;
+    return CListParts::AddButton<&CWindowUniverse::OnChange>(window);
 }
 
 template <class T> T* UniverseListed(const CSubjectList<T>& list, const CSubject* subject) {
@@ -62,7 +60,7 @@ template <class T> T* UniverseListed(const CSubjectList<T>& list, const CSubject
 } // namespace
 
 CWindowUniverse::CWindowUniverse(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, 400u, 300u), m_root(root), m_manager(root == nullptr ? nullptr : root->GetUniverseManager()),
+    : CListWindow(parent, 400u, 300u), m_root(root), m_manager(root == nullptr ? nullptr : root->GetUniverseManager()),
       m_cores(root == nullptr ? nullptr : root->GetCoreManager()),
       m_options(root == nullptr ? nullptr : root->GetOptions()),
       m_universes(std::make_unique<CSubjectList<CPrxUniverse>>(c_list_capacity)),
@@ -81,21 +79,15 @@ CWindowUniverse::CWindowUniverse(CArea2* parent, CProxyLantara* root)
     m_remove->SetOnClickLong(this, AreaCallback<&CWindowUniverse::OnLongClick>);
     m_change = UniverseButton(this);
     m_up = UniverseButton(this);
-    m_up->SetIcon(CToolkitPages::i_glyph_man.Get("display", "up", c_universe_icon_size));
     m_down = UniverseButton(this);
-    m_down->SetIcon(CToolkitPages::i_glyph_man.Get("display", "down", c_universe_icon_size));
+    CListParts::SetArrows(m_up, m_down, c_universe_icon_size);
     UpdateControls();
 }
 
 CWindowUniverse::~CWindowUniverse() {
     m_universes->Restart(this);
     m_cores_list->Restart(this);
-    for (CSubject* subject :
-         {static_cast<CSubject*>(m_manager), static_cast<CSubject*>(m_cores), static_cast<CSubject*>(m_options)}) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, {m_manager, m_cores, m_options});
 }
 
 const CSubjectList<CPrxUniverse>& CWindowUniverse::GetUniverseList() const {
@@ -218,11 +210,7 @@ void CWindowUniverse::UpdateObserverOptions(unsigned code) {
     if (code != ncAll && code != ncLanguage) {
         return;
     }
-    const std::pair<CAreaButtonSoft*, const char*> buttons[] = {
-        {m_add, "Add"}, {m_remove, "Remove"}, {m_change, "Change"}};
-    for (const auto& [button, caption] : buttons) {
-        button->SetLabel(caption, true, false, false);
-    }
+    CListParts::SetLabels({{m_add, "Add"}, {m_remove, "Remove"}, {m_change, "Change"}});
     m_grid->Invalidate();
 }
 
@@ -507,38 +495,19 @@ void CWindowUniverse::OnUserEvent(int event, bool& handled) {
     if (handled || g_clipboard == nullptr || m_manager == nullptr) {
         return;
     }
-    switch (event) {
-    case c_event_cut:
-    case c_event_copy:
-        Copy(event == c_event_cut);
-        handled = true;
-        break;
-    case c_event_paste:
-        Paste();
-        handled = true;
-        break;
-    case c_event_select_all:
-        handled = true;
-        break;
-    default:
-        break;
-    }
+    // Select all is taken and does nothing: the list selects by rectangle.
+    handled = CListParts::ClipboardEvent(
+        event, [this](bool cut) { Copy(cut); }, [this] { Paste(); }, [] {});
 }
 
 // --- keys, layout, visibility ---
 
-void CWindowUniverse::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_delete || key == c_key_insert) {
-        (key == c_key_delete ? m_remove : m_add)->ClickDown();
-        handled = true;
-    }
+CAreaButtonSoft* CWindowUniverse::ButtonOfKey(int key) const {
+    return CListParts::ButtonOfKey({{c_key_delete, m_remove}, {c_key_insert, m_add}}, key);
 }
 
-void CWindowUniverse::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_delete || key == c_key_insert) {
-        (key == c_key_delete ? m_remove : m_add)->ClickUp();
-        handled = true;
-    } else if (key == c_key_space) {
+void CWindowUniverse::OnOtherKey(int key, bool pressed, bool& handled) {
+    if (!pressed && key == c_key_space) {
         handled = true;
     }
 }
@@ -580,11 +549,7 @@ void CWindowUniverse::OnResize() {
 void CWindowUniverse::OnVisible() {
     const std::vector<CSubject*> watched = {m_manager, m_options, m_cores};
     if (GetVisible()) {
-        for (CSubject* subject : watched) {
-            if (subject != nullptr && !IsSubject(subject)) {
-                AddSubject(subject);
-            }
-        }
+        CListParts::AddSubjects(*this, watched);
         RebuildUniverses();
         RebuildCores();
         m_grid->Invalidate();
@@ -592,11 +557,7 @@ void CWindowUniverse::OnVisible() {
         UpdateControls();
         return;
     }
-    for (CSubject* subject : watched) {
-        if (subject != nullptr) {
-            RemoveSubject(subject);
-        }
-    }
+    CListParts::RemoveSubjects(*this, watched);
     m_universes->Restart(this);
     m_cores_list->Restart(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/screens/common/ListWindow.h"
 #include "gui/toolkit/Area2.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class CPrxUniverse;
 class CPrxUniverseManager;
 template <class T> class CSubjectList;
 
-// The display window (22) of the show's DMX universes: number, label,
+// The display window of the show's DMX universes: number, label,
 // master switch, device output, Art-Net and sACN, with the buttons and
 // dialogs that add, remove, reorder and edit them, one or many at a time,
 // and cut, copy and paste. The selection is the grid's rectangle of cells:
@@ -30,18 +31,12 @@ template <class T> class CSubjectList;
 // echoes and the device mirrors' states. It observes nothing while hidden.
 // The console display creates it once and only shows, hides and places it.
 // GUI thread only.
-class CWindowUniverse : public CArea2 {
+class CWindowUniverse : public CListWindow<CArea2> {
 public:
     static constexpr unsigned c_window = 22;
     static constexpr unsigned c_columns = 6;
     static constexpr unsigned c_list_capacity = 8192;
     static constexpr int c_key_space = 32;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_event_cut = 4;
-    static constexpr int c_event_copy = 5;
-    static constexpr int c_event_paste = 6;
-    static constexpr int c_event_select_all = 10;
     static constexpr CColour8 c_colour_absent = CColour8(255, 0, 0, 255);
     static constexpr CColour8 c_colour_old_firmware = CColour8(255, 255, 0, 255);
     static constexpr CColour8 c_colour_other_master = CColour8(255, 128, 0, 255);
@@ -78,11 +73,9 @@ public:
                    std::vector<COrvelImage>& icons) const;
     void OnDblClick(CArea2* grid, unsigned column, unsigned row);
     void OnRectChanged(CArea2* grid);
-    void OnChange(CArea2* sender);
     void OnLongClick(CArea2* sender);
+    void OnChange(CArea2* sender);
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -104,6 +97,9 @@ public:
     CColour8 ConnectionColour(const CConnection& connection) const;
 
 private:
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
+    // Space, let go, is taken.
+    void OnOtherKey(int key, bool pressed, bool& handled) override;
     // The universe at the selection's top row; null when none.
     CPrxUniverse* TopUniverse() const;
     // The universes of the selected rows, top first; rows without one are

@@ -14,10 +14,6 @@ class CPrxDashboardSelection;
 // looks follow the dashboard's mirror. GUI thread only.
 class CAreaSelection : public CArea2 {
 public:
-    static constexpr int c_key_right = 0x4000004F;
-    static constexpr int c_key_left = 0x40000050;
-    static constexpr int c_key_down = 0x40000051;
-    static constexpr int c_key_up = 0x40000052;
     static constexpr unsigned c_side = 40;
     // Below this width the keys take half of it.
     static constexpr unsigned c_narrow = 82;

@@ -13,7 +13,6 @@ class CPrxDashboardTempo;
 // work the two keys. GUI thread only.
 class CAreaTempo : public CArea2 {
 public:
-    static constexpr int c_key_tab = 9;
     static constexpr int c_key_pause = 0x40000048;
     // The keys share the fader bank's left column with the bank keys; the
     // skin's LED keys are wider than its half.

@@ -12,7 +12,7 @@ class CPrxDashboardDisplay;
 class CPrxDashboardPlayback;
 
 // What a playback tile shows for a while after a change: the levels with the
-// cue text (0), with one level's value (1 to 4), or the play-state glyph (5).
+// cue text (bpmLevels), with one level's value, or the play-state glyph.
 enum TBlockPlaybackMode : uint32_t {
     bpmLevels = 0,
     bpmIntensity = 1,

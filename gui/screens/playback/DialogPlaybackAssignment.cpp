@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/Attribute.h"
 #include "base/NotifyCode.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -271,20 +272,7 @@ void CDialogPlaybackAssignment::OnGetCell(CArea2* grid, unsigned column, unsigne
 }
 
 const COrvelImage& CDialogPlaybackAssignment::Glyph(const std::string& page, const std::string& name) const {
-    // Scaled once to the cell's height, so that the grid draws it as it is.
-    const int side = std::max(1, m_grid->GetRowHeight() - 1);
-    const std::string key = page + "/" + name + "/" + std::to_string(side);
-    auto found = m_glyphs.find(key);
-    if (found == m_glyphs.end()) {
-        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get(page, name, c_assignment_icon_size);
-        COrvelImage scaled;
-        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
-            scaled = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
-            scaled.StretchDraw(glyph, true);
-        }
-        found = m_glyphs.emplace(key, std::move(scaled)).first;
-    }
-    return found->second;
+    return CListParts::RowGlyph(m_glyphs, page, name, m_grid->GetRowHeight(), c_assignment_icon_size);
 }
 
 // --- keys, layout ---
@@ -326,13 +314,9 @@ void CDialogPlaybackAssignment::OnResize() {
     }
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    m_caption->SetHeight(m_height);
-    Place(m_caption, 0, 0);
     CRect column;
     column.Init(w - c_assignment_button_width, 0, c_assignment_button_width, h);
-    std::vector<CArea2*> slots(c_assignment_slots - 3, nullptr);
-    slots.insert(slots.end(), {m_clear, m_ok, m_cancel});
-    ArrangeControls(slots, column, 1, c_assignment_vertical);
+    ArrangeCaptionAndColumn(m_caption, column, c_assignment_slots, {m_clear, m_ok, m_cancel}, 1, c_assignment_vertical);
     const int left = static_cast<int>(m_caption->GetWidth()) + c_assignment_gap;
     m_grid->SetWidth(static_cast<unsigned>(std::max(0, column.GetLeft() - c_assignment_gap - left)));
     m_grid->SetHeight(static_cast<unsigned>(std::max(0, h - m_caption->GetTop())));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gui/screens/common/ListParts.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/dialogs/Dialog.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +30,6 @@ public:
     static constexpr unsigned c_width = 700;
     static constexpr unsigned c_height = 350;
     static constexpr unsigned c_columns = 3;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_down = 0x40000051;
-    static constexpr int c_key_up = 0x40000052;
 
     CDialogPlaybackAssignment(CArea2* parent, CProxyLantara* root);
     ~CDialogPlaybackAssignment() override;
@@ -56,12 +53,12 @@ public:
 
     void OnChange(CArea2* sender);
     void OnDblClick(CArea2* grid, unsigned column, unsigned row);
-    void OnDoSelection(CArea2* grid, TSelectionAction action);
-    int OnGetCount(CArea2* grid) const;
-    CPrxCuelist* OnGetItem(CArea2* grid, unsigned row) const;
     void OnGetCaption(CArea2* grid, unsigned column, std::string& caption) const;
     void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                    std::vector<COrvelImage>& icons) const;
+    void OnDoSelection(CArea2* grid, TSelectionAction action);
+    int OnGetCount(CArea2* grid) const;
+    CPrxCuelist* OnGetItem(CArea2* grid, unsigned row) const;
 
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
@@ -92,5 +89,5 @@ private:
     CPrxFixtureManager* m_fixtures;
     CPrxSelectionCuelist* m_selection;
     std::unique_ptr<CSubjectList<CPrxCuelist>> m_cuelists;
-    mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
+    mutable CListParts::TGlyphs m_glyphs;
 };

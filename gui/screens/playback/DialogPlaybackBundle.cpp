@@ -1,6 +1,7 @@
 #include "gui/screens/playback/DialogPlaybackBundle.h"
 
 #include "base/NotifyCode.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -171,17 +172,11 @@ CAreaButtonSoft* CDialogPlaybackBundle::ButtonOfKey(int key) const {
 }
 
 void CDialogPlaybackBundle::OnKeyDown(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickDown();
-        handled = true;
-    }
+    CListParts::ClickKey(ButtonOfKey(key), true, handled);
 }
 
 void CDialogPlaybackBundle::OnKeyUp(int key, bool& handled) {
-    if (CAreaButtonSoft* button = ButtonOfKey(key)) {
-        button->ClickUp();
-        handled = true;
-    }
+    CListParts::ClickKey(ButtonOfKey(key), false, handled);
 }
 
 void CDialogPlaybackBundle::OnResize() {
@@ -190,13 +185,9 @@ void CDialogPlaybackBundle::OnResize() {
     }
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    m_caption->SetHeight(m_height);
-    Place(m_caption, 0, 0);
     CRect column;
     column.Init(w - c_bundle_button_width, 0, c_bundle_button_width, h);
-    std::vector<CArea2*> slots(c_bundle_slots - 2, nullptr);
-    slots.insert(slots.end(), {m_ok, m_cancel});
-    ArrangeControls(slots, column, 1, c_bundle_vertical);
+    ArrangeCaptionAndColumn(m_caption, column, c_bundle_slots, {m_ok, m_cancel}, 1, c_bundle_vertical);
     const int left = static_cast<int>(m_caption->GetWidth()) + c_bundle_gap;
     const int width = std::max(0, column.GetLeft() - c_bundle_gap - left);
     const int height = std::max(0, (h - 16) / 5);

@@ -2,7 +2,7 @@
 
 #include "gui/screens/playback/WindowPlaybackGrid.h"
 
-// The display window (16) showing the playbacks of the mode while they
+// The display window showing the playbacks of the mode while they
 // run: only the caption, the labels, the mode button and "Edit", which does
 // nothing here. A grid entry pressed holds the secondary button of the
 // strip at its position in the mode's dashboard bank; nothing binds the

@@ -53,7 +53,7 @@ CAreaGrid* WindowBankGrid(CWindowBank* window) {
 } // namespace
 
 CWindowBank::CWindowBank(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 100u, 100u), m_root(root),
+    : CListWindow(parent, false, 100u, 100u), m_root(root),
       m_manager(root == nullptr ? nullptr : root->GetPlaybackManager()),
       m_options(root == nullptr ? nullptr : root->GetOptions()),
       m_observed(std::make_unique<CSubjectList<CPrxPlaybackBank>>()) {
@@ -166,24 +166,12 @@ void CWindowBank::UpdateObserverPlaybackBank(CPrxPlaybackBank* bank, unsigned co
         }
         return;
     }
-    CAreaGrid* grid = m_columns[ColumnOf(bank->GetType())].grid;
-    switch (code) {
-    case ncRelease:
+    if (code == ncRelease) {
         m_observed->Remove(this, bank);
-        break;
-    case ncAddress:
-        grid->Invalidate();
-        break;
-    case ncPositionFlag:
-    case ncPersonality:
-    case ncCaption:
-    case ncVirtualDimmer:
-    case ncLabel:
-        grid->InvalidateRow(static_cast<unsigned>(row));
-        break;
-    default:
-        break;
+        return;
     }
+    CListParts::Repaint(*m_columns[ColumnOf(bank->GetType())].grid, static_cast<unsigned>(row), code, {ncAddress},
+                        {ncPositionFlag, ncPersonality, ncCaption, ncVirtualDimmer, ncLabel});
 }
 
 void CWindowBank::UpdateObserverOptions(unsigned code) {
@@ -322,30 +310,10 @@ void CWindowBank::GetCell(CArea2* grid, unsigned column, unsigned row, std::stri
     text = column == 0 ? std::to_string(bank->GetIndex() + 1) : bank->GetLabel();
 }
 
-void CWindowBank::OnKeyDown(int key, bool& handled) {
-    SColumn& c = m_columns[0];
-    CAreaButtonSoft* button = key == c_key_insert   ? c.add
-                              : key == c_key_delete ? c.remove
-                              : key == c_key_up     ? c.up
-                              : key == c_key_down   ? c.down
-                                                    : nullptr;
-    if (button != nullptr) {
-        button->ClickDown();
-        handled = true;
-    }
-}
-
-void CWindowBank::OnKeyUp(int key, bool& handled) {
-    SColumn& c = m_columns[0];
-    CAreaButtonSoft* button = key == c_key_insert   ? c.add
-                              : key == c_key_delete ? c.remove
-                              : key == c_key_up     ? c.up
-                              : key == c_key_down   ? c.down
-                                                    : nullptr;
-    if (button != nullptr) {
-        button->ClickUp();
-        handled = true;
-    }
+CAreaButtonSoft* CWindowBank::ButtonOfKey(int key) const {
+    const SColumn& c = m_columns[0];
+    return CListParts::ButtonOfKey(
+        {{c_key_insert, c.add}, {c_key_delete, c.remove}, {c_key_up, c.up}, {c_key_down, c.down}}, key);
 }
 
 void CWindowBank::LayoutColumn(SColumn& column, int left, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cue/BasePlayback.h"
+#include "gui/screens/common/ListWindow.h"
 #include "gui/toolkit/Area2.h"
 #include "proxy/SubjectList.h"
 #include "proxy/cue/PrxPlaybackBank.h"
@@ -17,19 +18,15 @@ class CProxyLantara;
 class CPrxOptions;
 class CPrxPlaybackManager;
 
-// The display window (14) in which the operator arranges the playback
+// The display window in which the operator arranges the playback
 // banks: a grid per kind (fader, button) with number and label, and per kind
 // Add, Remove, Change (rename) and moves up and down. Every change is a
 // proxy call to the engine; the grids show what the mirrors hold. The
 // console display creates it once, hidden, and only shows, hides and places
 // it. GUI thread only.
-class CWindowBank : public CArea2 {
+class CWindowBank : public CListWindow<CArea2> {
 public:
     static constexpr unsigned c_window = 14;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_up = 0x40000052;
-    static constexpr int c_key_down = 0x40000051;
 
     // Observes nothing until shown.
     CWindowBank(CArea2* parent, CProxyLantara* root);
@@ -56,8 +53,6 @@ public:
     static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
 
-    void OnKeyDown(int key, bool& handled) override;
-    void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
@@ -78,6 +73,7 @@ public:
     const CSubjectList<CPrxPlaybackBank>& GetObserved() const { return *m_observed; }
 
 private:
+    CAreaButtonSoft* ButtonOfKey(int key) const override;
     static unsigned ColumnOf(TPlaybackType kind) { return kind == ptFader ? 0u : 1u; }
     // The kind whose grid or button that is; -1 for none.
     int KindOf(const CArea2* area) const;

@@ -26,7 +26,7 @@ class CPrxPlayback;
 class CPrxPlaybackManager;
 class CPrxSelectionCuelist;
 
-// The display window (17) showing and editing the playback selected on the
+// The display window showing and editing the playback selected on the
 // dashboard display: a preview of its cuelist, a settings grid, speed,
 // attack and FX-rate faders, transport buttons and the buttons that assign,
 // bundle, clear and edit. Everything goes through the playback and strip
@@ -36,14 +36,8 @@ class CWindowPlayback : public CArea2 {
 public:
     static constexpr unsigned c_window = 17;
     static constexpr int c_key_backspace = 8;
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_escape = 27;
     static constexpr int c_key_b = 98;
     static constexpr int c_key_f = 102;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_right = 0x4000004F;
-    static constexpr int c_key_left = 0x40000050;
     // The user values the function dialog carries.
     static constexpr unsigned c_user_secundair = 3;
     static constexpr unsigned c_user_primair = 4;

@@ -30,17 +30,8 @@ class CPrxSelectionPlayback;
 // GUI thread only.
 class CWindowPlaybackGrid : public CArea2 {
 public:
-    static constexpr int c_key_tab = 9;
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_escape = 27;
     static constexpr int c_key_b = 98;
     static constexpr int c_key_s = 115;
-    static constexpr int c_key_delete = 127;
-    static constexpr int c_key_insert = 0x40000049;
-    static constexpr int c_key_right = 0x4000004F;
-    static constexpr int c_key_left = 0x40000050;
-    static constexpr int c_key_down = 0x40000051;
-    static constexpr int c_key_up = 0x40000052;
     static constexpr unsigned c_rows = 8;
     static constexpr unsigned c_columns = 8;
     // Before the options are read: neither fader nor button.

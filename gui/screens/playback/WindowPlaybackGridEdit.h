@@ -5,7 +5,7 @@
 class CDialogPlaybackAssignment;
 class CDialogPlaybackBundle;
 
-// The display window (15) in which the operator edits the playbacks of the
+// The display window in which the operator edits the playbacks of the
 // GUI playback selection: clear them, assign a cuelist, set their bundle,
 // make them bank-safe, pick a swap source or open the editor. The console
 // display creates it once, hidden, and only shows, hides and places it.

@@ -1,6 +1,7 @@
 #include "gui/screens/programmer/AttributeValueDialogs.h"
 
 #include "app/Arg.h"
+#include "gui/screens/common/ListParts.h"
 #include "gui/screens/programmer/DialogFx.h"
 #include "gui/screens/programmer/DialogGobo.h"
 #include "gui/screens/programmer/DialogProgrammerColour.h"
@@ -84,14 +85,5 @@ std::optional<CArg> CAttributeValueDialogs::ValueOf(const CArea2* popup) const {
 }
 
 void CAttributeValueDialogs::Forget(const CArea2* popup) {
-    const auto forget = [popup](auto*& dialog) {
-        if (dialog == popup) {
-            dialog = nullptr;
-        }
-    };
-    forget(m_float);
-    forget(m_coordinate);
-    forget(m_fx);
-    forget(m_colour);
-    forget(m_gobo);
+    CListParts::Forget(popup, m_float, m_coordinate, m_fx, m_colour, m_gobo);
 }

@@ -45,7 +45,7 @@ public:
     void OnVisible() override;
     CRect GetClientRect() const override;
 
-    // A grid notification; codes 0 and 171 rebind through SetHandle.
+    // A grid notification; ncAll and ncPage rebind through SetHandle.
     virtual void UpdateObserverDashboard(unsigned code);
     // Pen and font from the active and on states.
     virtual void UpdateColours();

@@ -73,13 +73,9 @@ void CDialogQueryLoad::OnResize() {
     }
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    m_caption->SetHeight(m_height);
-    Place(m_caption, 0, 0);
     CRect column;
     column.Init(w - c_load_gap - c_load_button_width, c_load_gap, c_load_button_width, std::max(0, h - 2 * c_load_gap));
-    std::vector<CArea2*> cells(c_load_cells - 2, nullptr);
-    cells.insert(cells.end(), {m_ok, m_cancel});
-    ArrangeControls(cells, column, c_load_gap, c_load_stacked);
+    ArrangeCaptionAndColumn(m_caption, column, c_load_cells, {m_ok, m_cancel}, c_load_gap, c_load_stacked);
     const int left = static_cast<int>(m_caption->GetWidth()) + c_load_gap;
     CRect grid;
     grid.Init(left, 0, std::max(0, column.GetLeft() - c_load_gap - left), h);

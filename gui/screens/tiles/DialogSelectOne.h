@@ -10,7 +10,7 @@ class CAreaCaptionBar;
 class CAreaGrid;
 
 // The dialogs that pick one entry of a list: a caption bar, the list under
-// it and "Ok" beside "Cancel" at the foot. "Ok" (1) is enabled and ends the
+// it and "Ok" beside "Cancel" at the foot. "Ok" (mrOk) is enabled and ends the
 // dialog only while an entry is picked; a double click is "Ok"; "Cancel" 2.
 // Return and Escape press them. What the entries are is each dialog's own.
 // GUI thread only.

@@ -39,3 +39,12 @@ void CDialog::Place(CArea2* area, int left, int top) {
     rect.Init(left, top, static_cast<int>(area->GetWidth()), static_cast<int>(area->GetHeight()));
     area->SetRect(rect);
 }
+
+void CDialog::ArrangeCaptionAndColumn(CArea2* caption, const CRect& column, unsigned cells,
+                                      std::initializer_list<CArea2*> last, unsigned gap, TOrientation orientation) {
+    caption->SetHeight(m_height);
+    Place(caption, 0, 0);
+    std::vector<CArea2*> slots(cells - last.size(), nullptr);
+    slots.insert(slots.end(), last);
+    ArrangeControls(slots, column, gap, orientation);
+}

@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/Area2.h"
 
+#include <initializer_list>
+
 // The base of the rounded modal dialogs: an area keeping a copy of its
 // background, painted as a rounded rectangle in its brush colour with
 // transparent corners, that swallows all typed text nobody inside took.
@@ -25,6 +27,11 @@ public:
     // Moves a child without the monitor clamp of SetTopLeft, as the layouts
     // of the standard dialogs need.
     static void Place(CArea2* area, int left, int top);
+    // The layout of the dialogs over a list: `caption` down the left side at
+    // the dialog's height, and a column of `cells` cells in `column`, `gap`
+    // apart, whose last cells hold `last`.
+    void ArrangeCaptionAndColumn(CArea2* caption, const CRect& column, unsigned cells,
+                                 std::initializer_list<CArea2*> last, unsigned gap, TOrientation orientation);
 
     const COrvelImage& GetBackground() const { return m_background; }
 

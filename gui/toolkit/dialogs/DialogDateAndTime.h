@@ -20,9 +20,6 @@ public:
     static constexpr CColour8 c_colour_background = CColour8(48, 48, 48, 255);
     static constexpr CColour8 c_colour_text = CColour8(255, 255, 0, 255);
     static constexpr CColour8 c_colour_invalid = CColour8(255, 0, 0, 255);
-    static constexpr int c_key_tab = 9;
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_escape = 27;
     // The wildcard buttons, in their order.
     enum TWildcard { wcYear, wcMonth, wcDay, wcHour, wcMinute, wcSecond, wcCount };
 

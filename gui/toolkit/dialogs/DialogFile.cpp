@@ -1,9 +1,9 @@
 #include "gui/toolkit/dialogs/DialogFile.h"
 
 #include "app/App.h"
+#include "app/BaseFile.h"
+#include "app/BaseFileManager.h"
 #include "base/NotifyCode.h"
-#include "engine/core/BaseFile.h"
-#include "engine/core/BaseFileManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"

@@ -19,7 +19,6 @@ public:
     static constexpr unsigned c_width = 400;
     static constexpr unsigned c_height = 250;
     static constexpr CColour8 c_colour_invalid = CColour8(255, 0, 0, 255);
-    static constexpr int c_key_tab = 9;
     static constexpr unsigned c_option_dhcp = 0;
     static constexpr unsigned c_option_static = 1;
 

@@ -1,8 +1,8 @@
 #include "gui/toolkit/dialogs/DialogLayoutExport.h"
 
 #include "app/App.h"
+#include "app/BaseFile.h"
 #include "base/NotifyCode.h"
-#include "engine/core/BaseFile.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"

@@ -9,8 +9,8 @@ class CAreaCaptionBar;
 class CAreaLabel;
 
 // A plain dark rectangle with a caption, two left-aligned lines (the second
-// may be a link opened in the system browser), "Ok" (1) and an optional
-// "Cancel" (2). Return presses "Ok", Escape "Cancel", hidden or not.
+// may be a link opened in the system browser), "Ok" (mrOk) and an optional
+// "Cancel" (mrCancel). Return presses "Ok", Escape "Cancel", hidden or not.
 // GUI thread only.
 class CDialogMessage : public CArea2 {
 public:

@@ -9,8 +9,8 @@ class CAreaCaptionBar;
 class CAreaLabel;
 
 // The program's yes/no question: a caption ("Warning" at first), a
-// multi-line first line and a second line that may be a link, "OK" (1) and
-// an optional "Cancel" (2). Return presses "OK", Escape "Cancel", hidden or
+// multi-line first line and a second line that may be a link, "OK" (mrOk) and
+// an optional "Cancel" (mrCancel). Return presses "OK", Escape "Cancel", hidden or
 // not. GUI thread only.
 class CDialogNotification : public CDialog {
 public:

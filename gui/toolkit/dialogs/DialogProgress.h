@@ -9,7 +9,7 @@ class CAreaCaptionBar;
 class CAreaProgressBar;
 
 // A plain dark panel with a caption, a progress bar and an optional
-// "Cancel" (2); Close() answers 1. Escape acts only with "Cancel".
+// "Cancel" (mrCancel); Close() answers mrOk. Escape acts only with "Cancel".
 // GUI thread only.
 class CDialogProgress : public CArea2 {
 public:

@@ -10,7 +10,6 @@
 #include "proxy/programmer/PrxGroup.h"
 #include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxGroupMember.h"
-#include "proxy/programmer/PrxSelectionGroupItem.h"
 #include "proxy/programmer/PrxSelectionGroupMember.h"
 
 namespace prx_selection_group_test {
@@ -95,41 +94,6 @@ TEST_F(PrxSelectionGroupTest, StepsWrapAndAllSetsEveryGroup) {
     EXPECT_EQ(sent.front(), Text(R::SelectionGroup, C::Clear));
     EXPECT_EQ(sent[1], Text(R::SelectionGroup, C::Add, {0}));
     EXPECT_EQ(sent.back(), Text(R::SelectionGroup, C::Add, {255}));
-}
-
-// The entry that names its group by label: resolved through the manager,
-// told on the entry and then on the group selection; the same group again
-// tells nothing; a label no group bears stores null and tells.
-TEST_F(PrxSelectionGroupTest, EntryNamedByLabel) {
-    Groups().Receive(KitItem(R::Group, C::GetLabel, {5}, CArg("Front")));
-    CPrxSelectionGroupItem entry(&m_root);
-    CRecordingObserver seen;
-    seen.AddSubject(&entry);
-    seen.AddSubject(&Sel());
-    const auto label = [](const char* text) { return KitItem(R::SelectionGroup, C::GetLabel, {0}, CArg(text)); };
-    entry.Receive(label("front"));
-    EXPECT_EQ(entry.GetGroup(), Group(5));
-    EXPECT_EQ(seen.notices, (std::vector<CRecordingObserver::SNotice>{{&entry, ncAll}, {&Sel(), ncAll}}));
-    seen.notices.clear();
-    entry.Receive(label("Front"));
-    EXPECT_TRUE(seen.notices.empty());
-    entry.Receive(label("Back"));
-    EXPECT_EQ(entry.GetGroup(), nullptr);
-    EXPECT_EQ(seen.TakeCodes(), (std::vector<unsigned>{ncAll, ncAll}));
-    entry.Receive(label("Back"));
-    EXPECT_TRUE(seen.TakeCodes().empty());
-    // A report asks for the label on its own path, arguments kept; 6 is
-    // passed on.
-    entry.Receive(KitReport(R::SelectionGroup, {0}, ncModified));
-    EXPECT_EQ(Sent(),
-              std::vector<std::string>{ItemText(KitItem(R::SelectionGroup, C::GetLabel, {0}, CArg(ncModified)))});
-    entry.Receive(KitReport(R::SelectionGroup, {0}, ncRelease));
-    EXPECT_EQ(seen.TakeCodes(), std::vector<unsigned>{ncRelease});
-    EXPECT_TRUE(Sent().empty());
-    entry.Receive(KitItem(R::SelectionGroup, C::GetCount, {0}, CArg(1u)));
-    EXPECT_TRUE(Sent().empty());
-    entry.Clear();
-    EXPECT_EQ(entry.GetGroup(), nullptr);
 }
 
 TEST_F(PrxSelectionGroupTest, MemberStepsAndAll) {

@@ -4,7 +4,7 @@
 // mirror as the engine would report it; the action shells are built by the
 // tests themselves, since their managers list nothing yet.
 
-#include "RenameTestSupport.h"
+#include "gui/screens/common/RenameTestSupport.h"
 
 #include "gui/screens/console/AreaCleanerLantaraPro.h"
 #include "proxy/SubjectList.h"

@@ -6,7 +6,7 @@
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/dashboard/DashboardDisplay.h"
-#include "gui/screens/console/DialogRename.h"
+#include "gui/screens/common/DialogRename.h"
 #include "gui/screens/cue/DialogCueListGenerator.h"
 #include "gui/screens/cue/WindowCuelistManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"

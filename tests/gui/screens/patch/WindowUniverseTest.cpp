@@ -9,7 +9,7 @@
 #include "engine/universe/BaseUniverseManager.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
-#include "gui/screens/console/DialogRename.h"
+#include "gui/screens/common/DialogRename.h"
 #include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogConnection.h"
 #include "gui/screens/patch/DialogSAcn.h"

@@ -1,3 +1,0 @@
-#include "engine/core/BaseFileManager.h"
-
-const char* const CBaseFileManager::c_all_filter = "ufcamplbg";
