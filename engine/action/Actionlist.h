@@ -77,8 +77,9 @@ public:
     std::vector<CAction*> Append(unsigned count, TActionTouchScreenType type = tstUnknown, bool quiet = false);
     // Null or an action of another list changes nothing.
     void Remove(const CAction* action);
-    // -1 or +1; nothing at the ends or for other directions.
-    void Move(const CAction* action, int direction);
+    // By `offset` places, those between shifting one place; an offset that
+    // lands beyond either end, or 0, changes nothing.
+    void Move(const CAction* action, int offset);
     // Reports 3 also when empty.
     void Clear();
 
