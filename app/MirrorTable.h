@@ -233,14 +233,18 @@ bool MirrorAskFor(const TTable& table, const CCmdItem& report, SMirrorCounters& 
 // The rows of one recipient kind, and what both ends do with them. The
 // engine part answers get-requests (Answer, AnswerWith); the mirror asks on
 // a change code (AddRequests) and stores and tells the replies (Take, or
-// Receive for a mirror that needs nothing else). Rows are found by a sorted
-// search of their gets, sets and codes, kept beside them: a whole show's
-// mirror looks a row up for each of its hundreds of thousands of replies.
+// Receive for a mirror that needs nothing else). A row is found by its get
+// in a table indexed by the command, by its set or code in a sorted search,
+// each kept beside the rows: a whole show's mirror looks a row up for each
+// of its hundreds of thousands of replies, as its engine parts do for the
+// requests.
 template <class TState> class CMirrorTable {
 public:
     using TField = SMirrorField<TState>;
     // The most rows of one kind.
     static constexpr size_t c_max_rows = 64;
+    // Commands are numbered below this; a get past it stops the build.
+    static constexpr size_t c_commands = 1024;
 
     // What a code no row names asks for.
     enum class TUnknownCode { AsksNothing, AsksEverything };
@@ -248,8 +252,11 @@ public:
     template <size_t N>
     constexpr explicit CMirrorTable(const TField (&fields)[N], TUnknownCode unknown = TUnknownCode::AsksNothing)
         : m_fields(fields), m_unknown(unknown) {
-        static_assert(N <= c_max_rows, "a kind has at most c_max_rows rows");
-        Sort(m_by_get, [](const SMirrorRow& row) { return static_cast<int64_t>(row.get); });
+        static_assert(N < c_no_row, "a kind has fewer than c_max_rows rows");
+        m_get_of.fill(c_no_row);
+        for (size_t k = N; k-- > 0;) {
+            m_get_of.at(static_cast<size_t>(fields[k].row.get)) = static_cast<uint8_t>(k);
+        }
         Sort(m_by_set, [](const SMirrorRow& row) { return static_cast<int64_t>(row.set); });
         Sort(m_by_code, [](const SMirrorRow& row) { return static_cast<int64_t>(row.code); });
     }
@@ -259,9 +266,9 @@ public:
     // The row whose get (or set) is `command`; nullptr for none. Of rows
     // that share one, the first.
     const TField* FindGet(TCmdCommand command) const {
-        const size_t at = First(m_by_get, static_cast<int64_t>(command),
-                                [](const SMirrorRow& row) { return static_cast<int64_t>(row.get); });
-        return at < m_fields.size() && m_fields[m_by_get[at]].row.get == command ? &m_fields[m_by_get[at]] : nullptr;
+        const auto get = static_cast<uint32_t>(command);
+        const unsigned k = get < c_commands ? m_get_of[get] : c_no_row;
+        return k != c_no_row ? &m_fields[k] : nullptr;
     }
     const TField* FindSet(TCmdCommand command) const {
         if (command == SMirrorRow::c_no_set) {
@@ -397,6 +404,7 @@ public:
 
 private:
     using TOrder = std::array<uint8_t, c_max_rows>;
+    static constexpr uint8_t c_no_row = c_max_rows;
 
     // The rows' positions ordered by `key`, rows of one key in the rows'
     // order.
@@ -426,7 +434,7 @@ private:
 
     std::span<const TField> m_fields;
     TUnknownCode m_unknown;
-    TOrder m_by_get{};
+    std::array<uint8_t, c_commands> m_get_of{};
     TOrder m_by_set{};
     TOrder m_by_code{};
 };
