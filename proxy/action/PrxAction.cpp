@@ -141,7 +141,7 @@ unsigned CPrxAction::AskedForAll() {
 }
 
 void CPrxAction::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    MirrorTable().AddRequests(ncAll, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {

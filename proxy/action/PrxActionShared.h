@@ -42,6 +42,32 @@ void PrxActionAsk(const CMirrorTable<TState>& table, const CCmdItem& report, CCm
     }
 }
 
+// Adds the get of every row of `table` on the path of `where`, in the rows'
+// order, as a code 0 asks: a count reply's new children ask for all they
+// hold. The path is read once and each request written in place, as a
+// show's wave writes hundreds of thousands of them.
+template <class TState>
+void PrxActionAskAll(const CMirrorTable<TState>& table, const CCmdItem& where, CCmdMacro& requests) {
+    const TCmdRecepient recipient = where.GetRecepient();
+    const int path[CCmdItem::c_index_levels] = {where.GetIndex(),
+                                                where.GetIndexSub(),
+                                                where.GetIndexSubSub(),
+                                                where.GetIndexSubSubSub(),
+                                                where.GetIndexSubSubSubSub(),
+                                                where.GetIndexSubSubSubSubSub(),
+                                                where.GetIndexSubSubSubSubSubSub()};
+    const CIpAddress address = where.GetReturnAddress();
+    for (const SMirrorField<TState>& field : table.GetFields()) {
+        CCmdItem& request = requests.AddFresh();
+        request.SetRecepient(recipient);
+        request.SetCommand(field.row.get);
+        for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+            request.SetIndex(level, path[level]);
+        }
+        request.SetReturnAddress(address);
+    }
+}
+
 // Stores a reply through the rows of `table` and tells the row's code when
 // it changed (TMirror::Tell); a reply of the wrong kind is counted and
 // stores nothing, one no row stores (a digest) is counted as unknown.

@@ -76,7 +76,7 @@ unsigned CPrxActionTask::AskedForAll() {
 }
 
 void CPrxActionTask::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    MirrorTable().AddRequests(ncAll, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {

@@ -174,7 +174,7 @@ unsigned CPrxActionlist::AskedForAll() {
 }
 
 void CPrxActionlist::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    MirrorTable().AddRequests(ncAll, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxActionlist::Tell(unsigned code) {
