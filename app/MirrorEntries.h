@@ -212,7 +212,7 @@ public:
             number = named.GetUnsigned();
         }
         const CArg& value = entry->IsSet() ? item.GetArgument2() : item.GetArgument1();
-        if (value.GetType() != entry->row.kind) {
+        if (!entry->row.Fits(value.GetType())) {
             ++counters.wrong_kind;
             return true;
         }

@@ -5,8 +5,10 @@
 #include "app/CmdMacro.h"
 #include "base/MirrorRow.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -90,8 +92,13 @@ template <> struct SMirrorValue<TTempoDivider> : SMirrorOwnKind<TTempoDivider, a
 template <class TState> struct SMirrorField {
     SMirrorRow row;
     CArg (*read)(const TState& state) = nullptr;
-    // Takes a value of the row's kind; true when the state changed.
+    // Takes a value the row fits; true when the state changed.
     bool (*store)(TState& state, const CArg& value) = nullptr;
+    // Where the engine part answering in place (AnswerWith) takes the
+    // value from without a copy of its own: a field that is a value
+    // already, or a text written into a value kept for the thread, whose
+    // text block serves every answer. Null: `read`.
+    const CArg& (*refer)(const TState& state) = nullptr;
 };
 
 // Stores `taken` when it differs; a NaN never equals, so it is always taken.
@@ -118,11 +125,93 @@ constexpr SMirrorField<typename SMirrorMemberOf<decltype(Member)>::TClass>
 MirrorMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_set) {
     using TState = typename SMirrorMemberOf<decltype(Member)>::TClass;
     using T = typename SMirrorMemberOf<decltype(Member)>::TType;
-    return {{code, get, set, SMirrorValue<T>::Kind()},
+    SMirrorField<TState> field{{code, get, set, SMirrorValue<T>::Kind()},
+                               [](const TState& state) { return SMirrorValue<T>::To(state.*Member); },
+                               [](TState& state, const CArg& value) {
+                                   return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
+                               }};
+    if constexpr (std::is_same_v<T, std::string>) {
+        field.refer = [](const TState& state) -> const CArg& {
+            thread_local CArg kept(arString);
+            kept.SetString(state.*Member);
+            return kept;
+        };
+    }
+    return field;
+}
+
+// A reply's number for a field of a number type, whatever number kind it
+// came as: a float is cut towards zero, a negative or missing number reads
+// as 0, a flag as 0 or 1.
+inline unsigned MirrorNumberOf(const CArg& value) {
+    if (value.GetType() == arFloat) {
+        const auto number = static_cast<float>(value);
+        return number > 0.0f ? static_cast<unsigned>(number) : 0u;
+    }
+    return value.GetUnsigned();
+}
+
+// A field for the number or flag member `Member` that travels with its
+// type's kind but is stored from any number kind (TAccepts::AnyNumber): any
+// number but 0 sets a flag.
+template <auto Member>
+constexpr SMirrorField<typename SMirrorMemberOf<decltype(Member)>::TClass>
+MirrorNumberMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_set) {
+    using TState = typename SMirrorMemberOf<decltype(Member)>::TClass;
+    using T = typename SMirrorMemberOf<decltype(Member)>::TType;
+    static_assert(SMirrorValue<T>::c_number || std::is_same_v<T, bool>, "a number or a flag");
+    return {{code, get, set, SMirrorValue<T>::Kind(), SMirrorRow::TAccepts::AnyNumber},
             [](const TState& state) { return SMirrorValue<T>::To(state.*Member); },
             [](TState& state, const CArg& value) {
-                return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
+                if constexpr (std::is_same_v<T, bool>) {
+                    const bool flag =
+                        value.GetType() == arFloat ? static_cast<float>(value) != 0.0f : MirrorNumberOf(value) != 0;
+                    return MirrorStoreChanged(state.*Member, flag);
+                } else {
+                    return MirrorStoreChanged(state.*Member, static_cast<T>(MirrorNumberOf(value)));
+                }
             }};
+}
+
+// Stores `taken` into a value member when it differs in value or kind (the
+// same number of another kind is another value); true then.
+inline bool MirrorStoreValue(CArg& field, const CArg& taken) {
+    if (field == taken && field.GetType() == taken.GetType()) {
+        return false;
+    }
+    field = taken;
+    return true;
+}
+
+// A field for the CArg member `Member`, whose kind is the value's own
+// (TAccepts::AnyKind): a reply is kept as it comes.
+template <auto Member>
+constexpr SMirrorField<typename SMirrorMemberOf<decltype(Member)>::TClass>
+MirrorValueMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_set) {
+    using TState = typename SMirrorMemberOf<decltype(Member)>::TClass;
+    static_assert(std::is_same_v<typename SMirrorMemberOf<decltype(Member)>::TType, CArg>, "a value member");
+    return {{code, get, set, arUnknown, SMirrorRow::TAccepts::AnyKind},
+            [](const TState& state) { return state.*Member; },
+            [](TState& state, const CArg& value) { return MirrorStoreValue(state.*Member, value); },
+            [](const TState& state) -> const CArg& { return state.*Member; }};
+}
+
+// Writes the request for `get` on the path of `where` (its recipient, index
+// levels and return address; no arguments) in place at the end of
+// `requests`: a show's mirror asks hundreds of thousands, and a copy of an
+// item copies its values one by one.
+inline void MirrorRequestOn(const CCmdItem& where, TCmdCommand get, CCmdMacro& requests) {
+    CCmdItem& request = requests.AddFresh();
+    request.SetRecepient(where.GetRecepient());
+    request.SetCommand(get);
+    request.SetIndex(where.GetIndex());
+    request.SetIndexSub(where.GetIndexSub());
+    request.SetIndexSubSub(where.GetIndexSubSub());
+    request.SetIndexSubSubSub(where.GetIndexSubSubSub());
+    request.SetIndexSubSubSubSub(where.GetIndexSubSubSubSub());
+    request.SetIndexSubSubSubSubSub(where.GetIndexSubSubSubSubSub());
+    request.SetIndexSubSubSubSubSubSub(where.GetIndexSubSubSubSubSubSub());
+    request.SetReturnAddress(where.GetReturnAddress());
 }
 
 // Mirror side, for any table with AddRequests: a change report adds what
@@ -142,39 +231,52 @@ bool MirrorAskFor(const TTable& table, const CCmdItem& report, SMirrorCounters& 
 }
 
 // The rows of one recipient kind, and what both ends do with them. The
-// engine part answers get-requests (Answer); the mirror asks on a change
-// code (AddRequests) and stores and tells the replies (Take, or Receive for
-// a mirror that needs nothing else). Rows are looked up by a walk: a kind
-// has a few dozen at most.
+// engine part answers get-requests (Answer, AnswerWith); the mirror asks on
+// a change code (AddRequests) and stores and tells the replies (Take, or
+// Receive for a mirror that needs nothing else). A row is found by its get
+// in a table indexed by the command, by its set or code in a sorted search,
+// each kept beside the rows: a whole show's mirror looks a row up for each
+// of its hundreds of thousands of replies, as its engine parts do for the
+// requests.
 template <class TState> class CMirrorTable {
 public:
     using TField = SMirrorField<TState>;
+    // The most rows of one kind.
+    static constexpr size_t c_max_rows = 64;
+    // Commands are numbered below this; a get past it stops the build.
+    static constexpr size_t c_commands = 1024;
 
     // What a code no row names asks for.
     enum class TUnknownCode { AsksNothing, AsksEverything };
 
     template <size_t N>
     constexpr explicit CMirrorTable(const TField (&fields)[N], TUnknownCode unknown = TUnknownCode::AsksNothing)
-        : m_fields(fields), m_unknown(unknown) {}
+        : m_fields(fields), m_unknown(unknown) {
+        static_assert(N < c_no_row, "a kind has fewer than c_max_rows rows");
+        m_get_of.fill(c_no_row);
+        for (size_t k = N; k-- > 0;) {
+            m_get_of.at(static_cast<size_t>(fields[k].row.get)) = static_cast<uint8_t>(k);
+        }
+        Sort(m_by_set, [](const SMirrorRow& row) { return static_cast<int64_t>(row.set); });
+        Sort(m_by_code, [](const SMirrorRow& row) { return static_cast<int64_t>(row.code); });
+    }
 
     std::span<const TField> GetFields() const { return m_fields; }
 
-    // The row whose get (or set) is `command`; nullptr for none.
+    // The row whose get (or set) is `command`; nullptr for none. Of rows
+    // that share one, the first.
     const TField* FindGet(TCmdCommand command) const {
-        for (const TField& field : m_fields) {
-            if (field.row.get == command) {
-                return &field;
-            }
-        }
-        return nullptr;
+        const auto get = static_cast<uint32_t>(command);
+        const unsigned k = get < c_commands ? m_get_of[get] : c_no_row;
+        return k != c_no_row ? &m_fields[k] : nullptr;
     }
     const TField* FindSet(TCmdCommand command) const {
-        for (const TField& field : m_fields) {
-            if (field.row.set == command && command != SMirrorRow::c_no_set) {
-                return &field;
-            }
+        if (command == SMirrorRow::c_no_set) {
+            return nullptr;
         }
-        return nullptr;
+        const size_t at = First(m_by_set, static_cast<int64_t>(command),
+                                [](const SMirrorRow& row) { return static_cast<int64_t>(row.set); });
+        return at < m_fields.size() && m_fields[m_by_set[at]].row.set == command ? &m_fields[m_by_set[at]] : nullptr;
     }
 
     // Engine side: when `request` is a row's get with a read, `reply` is the
@@ -190,21 +292,45 @@ public:
         return true;
     }
 
-    // Mirror side: adds to `requests` a copy of `report` without arguments
-    // for every row `code` asks for: its own rows, every row for code 0, and
-    // for a code of no row what the table's policy says. False when the code
-    // asks for nothing.
+    // Engine side, for a part that hands each answer on as it is made
+    // (CEnginePart::SendAnswer): when `request` is a row's get with a read,
+    // calls `answer` with the value and is true.
+    template <class TAnswer> bool AnswerWith(const TState& state, const CCmdItem& request, TAnswer&& answer) const {
+        const TField* field = FindGet(request.GetCommand());
+        if (field == nullptr || field->read == nullptr) {
+            return false;
+        }
+        if (field->refer != nullptr) {
+            answer(field->refer(state));
+        } else {
+            answer(field->read(state));
+        }
+        return true;
+    }
+
+    // Mirror side: adds to `requests` the get of every row `code` asks for,
+    // in the rows' order, each on the path of `report` without arguments:
+    // its own rows, every row for code 0, and for a code of no row what the
+    // table's policy says. False when the code asks for nothing.
     bool AddRequests(unsigned code, const CCmdItem& report, CCmdMacro& requests) const {
         const bool everything = code == ncAll || (m_unknown == TUnknownCode::AsksEverything && !Names(code));
-        CCmdItem request(report);
-        request.ClearArguments();
-        bool asked = false;
-        for (const TField& field : m_fields) {
-            if (everything || field.row.code == code) {
-                request.SetCommand(field.row.get);
-                requests.Add(request);
-                asked = true;
+        if (everything) {
+            // One block for the wave instead of one per doubling.
+            requests.Reserve(m_fields.size());
+            for (const TField& field : m_fields) {
+                MirrorRequestOn(report, field.row.get, requests);
             }
+            return !m_fields.empty();
+        }
+        const auto code_of = [](const SMirrorRow& row) { return static_cast<int64_t>(row.code); };
+        bool asked = false;
+        for (size_t at = First(m_by_code, code, code_of); at < m_fields.size(); ++at) {
+            const TField& field = m_fields[m_by_code[at]];
+            if (field.row.code != code) {
+                break;
+            }
+            MirrorRequestOn(report, field.row.get, requests);
+            asked = true;
         }
         return asked;
     }
@@ -226,7 +352,7 @@ public:
         if (field == nullptr || field->store == nullptr) {
             return TTaken::NotOurs;
         }
-        if (value.GetType() != field->row.kind) {
+        if (!field->row.Fits(value.GetType())) {
             ++counters.wrong_kind;
             return TTaken::WrongKind;
         }
@@ -272,17 +398,45 @@ public:
 
     // Whether a row reports with `code`.
     bool Names(unsigned code) const {
-        for (const TField& field : m_fields) {
-            if (field.row.code == code) {
-                return true;
-            }
-        }
-        return false;
+        const size_t at = First(m_by_code, code, [](const SMirrorRow& row) { return static_cast<int64_t>(row.code); });
+        return at < m_fields.size() && m_fields[m_by_code[at]].row.code == code;
     }
 
 private:
+    using TOrder = std::array<uint8_t, c_max_rows>;
+    static constexpr uint8_t c_no_row = c_max_rows;
+
+    // The rows' positions ordered by `key`, rows of one key in the rows'
+    // order.
+    template <class TKey> constexpr void Sort(TOrder& order, TKey key) {
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            size_t k = i;
+            for (; k > 0 && key(m_fields[order[k - 1]].row) > key(m_fields[i].row); --k) {
+                order[k] = order[k - 1];
+            }
+            order[k] = static_cast<uint8_t>(i);
+        }
+    }
+    // The first place in `order` whose row's key is not below `wanted`.
+    template <class TKey> size_t First(const TOrder& order, int64_t wanted, TKey key) const {
+        size_t low = 0;
+        size_t high = m_fields.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (key(m_fields[order[middle]].row) < wanted) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
+
     std::span<const TField> m_fields;
     TUnknownCode m_unknown;
+    std::array<uint8_t, c_commands> m_get_of{};
+    TOrder m_by_set{};
+    TOrder m_by_code{};
 };
 
 // Mirror side, for rows of values the engine part sends of itself as the
@@ -326,7 +480,7 @@ bool MirrorFitsRow(const CMirrorTable<TState>& table, const CCmdItem& reply, SMi
         ++counters.unknown;
         return false;
     }
-    if (reply.GetArgument1().GetType() != field->row.kind) {
+    if (!field->row.Fits(reply.GetArgument1().GetType())) {
         ++counters.wrong_kind;
         return false;
     }

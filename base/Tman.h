@@ -21,6 +21,24 @@ template <class T> bool Remove(std::deque<T>& list, const T& value) {
     return removed;
 }
 
+// Moves the element at `at` by `offset` places, those between shifting
+// one place back; a position outside the list, an offset of 0 or one that
+// lands beyond either end moves nothing. True when it moved.
+template <class T> bool MoveBy(std::vector<T>& list, int at, int offset) {
+    const long to = static_cast<long>(at) + offset;
+    if (at < 0 || offset == 0 || static_cast<size_t>(at) >= list.size() || to < 0 ||
+        static_cast<size_t>(to) >= list.size()) {
+        return false;
+    }
+    const auto from = list.begin() + at;
+    if (offset > 0) {
+        std::rotate(from, from + 1, from + offset + 1);
+    } else {
+        std::rotate(from + offset, from, from + 1);
+    }
+    return true;
+}
+
 // Whether an item of `container` other than `except` carries `label`,
 // ignoring case.
 template <class T, class TItem> bool IsLabelUsed(const T& container, const std::string& label, const TItem* except) {

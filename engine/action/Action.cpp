@@ -15,8 +15,10 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "app/Logger.h"
+#include "app/PartCommands.h"
 #include "base/NotifyCode.h"
 #include "base/Prefetch.h"
+#include "base/Tman.h"
 #include "base/Tvar.h"
 
 #include <algorithm>
@@ -289,13 +291,11 @@ void CAction::Clear() {
     m_modified = true;
 }
 
-void CAction::Move(const CActionTask* task, int direction) {
+void CAction::Move(const CActionTask* task, int offset) {
     const int index = task != nullptr ? IndexOf(task) : -1;
-    const int other = index + direction;
-    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(m_tasks.size())) {
+    if (!tman::MoveBy(m_tasks, index, offset)) {
         return;
     }
-    std::swap(m_tasks[static_cast<size_t>(index)], m_tasks[static_cast<size_t>(other)]);
     m_modified = true;
     TasksChanged();
     Notify(ncList);
@@ -718,112 +718,69 @@ void CAction::ExecuteFromGui(const CArg& value) {
 }
 
 void CAction::Process(const CCmdItem& item) {
-    const auto answer = [this, &item](const CArg& value) { SendAnswer(item, value); };
-    const CArg& argument = item.GetArgument1();
-    const int position = item.GetIndexSubSub();
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        answer(CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(static_cast<TActionTaskType>(argument.GetUnsigned()), position, false);
-        break;
-    case TCmdCommand::Remove:
-        Remove(GetItem(argument.GetUnsigned()));
-        break;
-    case TCmdCommand::Move:
-        if (position >= 0) {
-            Move(GetItem(static_cast<unsigned>(position)), static_cast<int>(static_cast<float>(argument)));
-        }
-        break;
-    case TCmdCommand::GetLabel: {
-        // Copied into its request: the value carrying it is kept for the
-        // thread, its text block with it, instead of made for each answer.
-        thread_local CArg label(arString);
-        label.SetString(GetLabel());
-        answer(label);
-        break;
+    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
+        return;
     }
-    case TCmdCommand::SetLabel:
-        SetLabel(argument.GetString());
-        break;
-    case TCmdCommand::GetColour:
-        answer(CArg(GetColour()));
-        break;
-    case TCmdCommand::SetColour:
-        SetColour(CColour8(argument.GetColour()));
-        break;
-    case TCmdCommand::GetValue:
-        answer(m_trigger.ReadValue());
-        break;
-    case TCmdCommand::SetValue: {
-        CArg limited(argument);
-        m_trigger.SetValueBoundsCheck(limited);
-        if (limited != m_trigger.ReadValue()) {
-            {
-                const auto lock = LockLists();
-                m_trigger.SetValue(limited);
-            }
-            Notify(ncValue);
-            m_modified = true;
-        }
-        break;
-    }
-    case TCmdCommand::ccGetType:
-        answer(CArg(static_cast<unsigned>(GetType())));
-        break;
-    case TCmdCommand::ccSetType: {
-        const auto type = static_cast<TActionTouchScreenType>(argument.GetUnsigned());
-        if (type != GetType()) {
-            SetType(type);
-            Notify(ncType);
-        }
-        break;
-    }
-    case TCmdCommand::ccGetLearn:
-        answer(CArg(GetLearn()));
-        break;
-    case TCmdCommand::ccSetLearn:
-        SetLearn(static_cast<bool>(argument));
-        break;
-    case TCmdCommand::ccGetActivity:
-        answer(CArg(GetActivity()));
-        break;
-    case TCmdCommand::ccExecute:
-        ExecuteFromGui(argument);
-        break;
-    case TCmdCommand::ccGetFlank:
-        answer(CArg(static_cast<unsigned>(m_trigger.GetFlank())));
-        break;
-    case TCmdCommand::ccSetFlank: {
-        const auto flank = static_cast<TActionFlank>(argument.GetUnsigned());
-        if (flank != m_trigger.GetFlank()) {
-            SetTriggerFlank(flank);
-        }
-        break;
-    }
-    case TCmdCommand::ccGetTriggerType:
-        answer(CArg(static_cast<unsigned>(m_trigger.GetType())));
-        break;
-    case TCmdCommand::ccSetTriggerType: {
-        const auto type = static_cast<TActionTriggerType>(argument.GetUnsigned());
-        if (type != m_trigger.GetType()) {
-            SetTriggerType(type);
-        }
-        break;
-    }
-    case TCmdCommand::ccGetConfirm:
-        answer(CArg(GetConfirm()));
-        break;
-    case TCmdCommand::ccSetConfirm:
-        SetConfirm(static_cast<bool>(argument));
-        break;
-    default:
-        break;
-    }
+    using A = CAction;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<A>({
+        {TCmdCommand::GetCount, [](A& a, I i) { a.SendAnswer(i, CArg(a.GetCount())); }},
+        {TCmdCommand::Clear, [](A& a, I) { a.Clear(); }},
+        {TCmdCommand::Add,
+         [](A& a, I i) {
+             a.Add(static_cast<TActionTaskType>(i.GetArgument1().GetUnsigned()), i.GetIndexSubSub(), false);
+         }},
+        {TCmdCommand::Remove, [](A& a, I i) { a.Remove(a.GetItem(i.GetArgument1().GetUnsigned())); }},
+        {TCmdCommand::Move,
+         [](A& a, I i) {
+             if (i.GetIndexSubSub() >= 0) {
+                 a.Move(a.GetItem(static_cast<unsigned>(i.GetIndexSubSub())),
+                        static_cast<int>(static_cast<float>(i.GetArgument1())));
+             }
+         }},
+        {TCmdCommand::SetLabel, [](A& a, I i) { a.SetLabel(i.GetArgument1().GetString()); }},
+        {TCmdCommand::SetColour, [](A& a, I i) { a.SetColour(CColour8(i.GetArgument1().GetColour())); }},
+        {TCmdCommand::SetValue,
+         [](A& a, I i) {
+             CArg limited(i.GetArgument1());
+             a.m_trigger.SetValueBoundsCheck(limited);
+             if (limited == a.m_trigger.ReadValue()) {
+                 return;
+             }
+             {
+                 const auto lock = a.LockLists();
+                 a.m_trigger.SetValue(limited);
+             }
+             a.Notify(ncValue);
+             a.m_modified = true;
+         }},
+        {TCmdCommand::ccSetType,
+         [](A& a, I i) {
+             const auto type = static_cast<TActionTouchScreenType>(i.GetArgument1().GetUnsigned());
+             if (type != a.GetType()) {
+                 a.SetType(type);
+                 a.Notify(ncType);
+             }
+         }},
+        {TCmdCommand::ccSetLearn, [](A& a, I i) { a.SetLearn(static_cast<bool>(i.GetArgument1())); }},
+        {TCmdCommand::ccExecute, [](A& a, I i) { a.ExecuteFromGui(i.GetArgument1()); }},
+        {TCmdCommand::ccSetFlank,
+         [](A& a, I i) {
+             const auto flank = static_cast<TActionFlank>(i.GetArgument1().GetUnsigned());
+             if (flank != a.m_trigger.GetFlank()) {
+                 a.SetTriggerFlank(flank);
+             }
+         }},
+        {TCmdCommand::ccSetTriggerType,
+         [](A& a, I i) {
+             const auto type = static_cast<TActionTriggerType>(i.GetArgument1().GetUnsigned());
+             if (type != a.m_trigger.GetType()) {
+                 a.SetTriggerType(type);
+             }
+         }},
+        {TCmdCommand::ccSetConfirm, [](A& a, I i) { a.SetConfirm(static_cast<bool>(i.GetArgument1())); }},
+    });
+    RunPartCommand<A>(c_commands, *this, item);
 }
 
 void CAction::Save(TiXmlElement* element) {

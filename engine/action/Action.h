@@ -146,9 +146,10 @@ public:
     // Let go by its list, or its list by the list's owner, or being deleted:
     // it runs no further.
     bool IsRetired() const;
-    // -1 towards the front, +1 towards the end; anything else, or a step
-    // past either end, changes nothing.
-    void Move(const CActionTask* task, int direction);
+    // By `offset` places, negative towards the front, those between
+    // shifting one place; an offset that lands beyond either end, or 0,
+    // changes nothing.
+    void Move(const CActionTask* task, int offset);
     // Marks or unmarks the device an IpAddress identifier names.
     void SetUsedAsIdentifer(const CArg& identifier, bool used) const;
     // The two index levels of the reports; false without list or cue.
@@ -187,6 +188,8 @@ private:
     // Keeps m_list_position.
     friend class CActionlist;
 
+    const CBaseActionTrigger* MirroredTrigger() const override { return &m_trigger; }
+    CBaseActionTrigger* MirroredTrigger() override { return &m_trigger; }
     std::unique_lock<std::mutex> LockLists() const;
     // The list lock for an action of a touch-panel list, whose trigger the
     // panel's thread matches too; else an empty lock.

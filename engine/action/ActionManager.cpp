@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "app/Logger.h"
+#include "app/PartCommands.h"
 #include "base/Tman.h"
 #include "base/Tvar.h"
 
@@ -62,35 +63,33 @@ void CActionManager::Receive(const CCmdItem& item) {
 }
 
 void CActionManager::Process(const CCmdItem& item) {
-    const CArg& argument = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendAnswer(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(static_cast<TActionSource>(argument.GetUnsigned()), item.GetIndex(), false);
-        break;
-    case TCmdCommand::ccAddTemplate:
-        Add(static_cast<TActionTemplate>(argument.GetUnsigned()), item.GetIndex(), false);
-        break;
-    case TCmdCommand::Remove:
-        if (argument.GetType() == arUnsigned) {
-            Remove(GetItem(argument.GetUnsigned()));
-        } else if (argument.GetType() == arString) {
-            Remove(argument.GetString());
-        }
-        break;
-    case TCmdCommand::Move:
-        if (item.GetIndex() >= 0) {
-            Move(GetItem(static_cast<unsigned>(item.GetIndex())), static_cast<int>(static_cast<float>(argument)));
-        }
-        break;
-    default:
-        break;
-    }
+    using M = CActionManager;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<M>({
+        {TCmdCommand::GetCount, [](M& m, I i) { m.SendAnswer(i, CArg(m.GetCount())); }},
+        {TCmdCommand::Clear, [](M& m, I) { m.Clear(); }},
+        {TCmdCommand::Add,
+         [](M& m, I i) { m.Add(static_cast<TActionSource>(i.GetArgument1().GetUnsigned()), i.GetIndex(), false); }},
+        {TCmdCommand::ccAddTemplate,
+         [](M& m, I i) { m.Add(static_cast<TActionTemplate>(i.GetArgument1().GetUnsigned()), i.GetIndex(), false); }},
+        {TCmdCommand::Remove,
+         [](M& m, I i) {
+             const CArg& named = i.GetArgument1();
+             if (named.GetType() == arUnsigned) {
+                 m.Remove(m.GetItem(named.GetUnsigned()));
+             } else if (named.GetType() == arString) {
+                 m.Remove(named.GetString());
+             }
+         }},
+        {TCmdCommand::Move,
+         [](M& m, I i) {
+             if (i.GetIndex() >= 0) {
+                 m.Move(m.GetItem(static_cast<unsigned>(i.GetIndex())),
+                        static_cast<int>(static_cast<float>(i.GetArgument1())));
+             }
+         }},
+    });
+    RunPartCommand<M>(c_commands, *this, item);
 }
 
 void CActionManager::Notify(unsigned code) {
@@ -410,16 +409,14 @@ void CActionManager::Remove(const std::string& label) {
     Remove(GetItem(label));
 }
 
-void CActionManager::Move(const CActionlist* actionlist, int direction) {
+void CActionManager::Move(const CActionlist* actionlist, int offset) {
     const int index = IndexOf(actionlist);
-    const int other = index + direction;
-    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(GetCount())) {
-        return;
-    }
     {
         const auto lock = LockLists();
-        std::swap(m_actionlists[static_cast<unsigned>(index)], m_actionlists[static_cast<unsigned>(other)]);
-        Renumber(static_cast<size_t>(std::min(index, other)));
+        if (!tman::MoveBy(m_actionlists, index, offset)) {
+            return;
+        }
+        Renumber(static_cast<size_t>(std::min(index, index + offset)));
     }
     m_modified = true;
     ReportCount();

@@ -156,8 +156,9 @@ public:
     void Remove(const CActionlist* actionlist);
     // The first list with that label, ignoring case.
     void Remove(const std::string& label);
-    // -1 or +1; nothing at the ends or for other directions.
-    void Move(const CActionlist* actionlist, int direction);
+    // By `offset` places, those between shifting one place; an offset that
+    // lands beyond either end, or 0, changes nothing.
+    void Move(const CActionlist* actionlist, int offset);
 
     // "base 01", "base 02", ... (List without a base): the first no list
     // carries, ignoring case. Never cut.

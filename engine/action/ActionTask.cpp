@@ -8,6 +8,7 @@
 #include "engine/action/SelectionActionTask.h"
 
 #include "app/CmdMacro.h"
+#include "app/PartCommands.h"
 #include "base/NotifyCode.h"
 #include "base/Prefetch.h"
 
@@ -220,47 +221,22 @@ void CActionTask::Answer(const CCmdItem& item, const CArg& value) {
 }
 
 void CActionTask::Receive(const CCmdItem& item) {
-    const CArg& argument = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetFunction:
-        Answer(item, CArg(static_cast<unsigned>(m_function)));
-        return;
-    case TCmdCommand::SetFunction:
-        SetFunction(static_cast<TActionTaskFunction>(argument.GetUnsigned()));
-        return;
-    case TCmdCommand::ccGetType:
-        Answer(item, CArg(static_cast<unsigned>(m_type)));
-        return;
-    case TCmdCommand::ccGetFeature:
-        Answer(item, CArg(static_cast<unsigned>(m_feature)));
-        return;
-    case TCmdCommand::ccSetFeature:
-        SetFeature(static_cast<TActionTaskFeature>(argument.GetUnsigned()));
-        return;
-    case TCmdCommand::ccGetParameter1:
-        Answer(item, m_parameter1);
-        return;
-    case TCmdCommand::ccSetParameter1:
-        SetParameter1(argument);
-        return;
-    case TCmdCommand::ccGetParameter2:
-        Answer(item, m_parameter2);
-        return;
-    case TCmdCommand::ccSetParameter2:
-        SetParameter2(argument);
-        return;
-    case TCmdCommand::ccExecute:
-        OnEvent(argument, 0);
-        return;
-    case TCmdCommand::ccGetIdentifier:
-        Answer(item, m_identifier);
-        return;
-    case TCmdCommand::ccSetIdentifier:
-        SetIdentifier(argument);
-        return;
-    default:
+    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { Answer(item, value); })) {
         return;
     }
+    using T = CActionTask;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<T>({
+        {TCmdCommand::SetFunction,
+         [](T& t, I i) { t.SetFunction(static_cast<TActionTaskFunction>(i.GetArgument1().GetUnsigned())); }},
+        {TCmdCommand::ccSetFeature,
+         [](T& t, I i) { t.SetFeature(static_cast<TActionTaskFeature>(i.GetArgument1().GetUnsigned())); }},
+        {TCmdCommand::ccSetParameter1, [](T& t, I i) { t.SetParameter1(i.GetArgument1()); }},
+        {TCmdCommand::ccSetParameter2, [](T& t, I i) { t.SetParameter2(i.GetArgument1()); }},
+        {TCmdCommand::ccSetIdentifier, [](T& t, I i) { t.SetIdentifier(i.GetArgument1()); }},
+        {TCmdCommand::ccExecute, [](T& t, I i) { t.OnEvent(i.GetArgument1(), 0); }},
+    });
+    RunPartCommand<T>(c_commands, *this, item);
 }
 
 void CActionTask::Save(TiXmlElement* element) {

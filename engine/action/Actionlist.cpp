@@ -8,6 +8,7 @@
 #include "engine/network/TouchManager.h"
 
 #include "app/CmdMacro.h"
+#include "app/PartCommands.h"
 #include "base/Hash.h"
 #include "base/Tman.h"
 #include "base/Tvar.h"
@@ -337,16 +338,14 @@ void CActionlist::Remove(const CAction* action) {
     ActionsChanged();
 }
 
-void CActionlist::Move(const CAction* action, int direction) {
+void CActionlist::Move(const CAction* action, int offset) {
     const int index = IndexOf(action);
-    const int other = index + direction;
-    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(GetCount())) {
-        return;
-    }
     {
         const auto lock = LockLists();
-        std::swap(m_actions[static_cast<unsigned>(index)], m_actions[static_cast<unsigned>(other)]);
-        Renumber(static_cast<size_t>(std::min(index, other)));
+        if (!tman::MoveBy(m_actions, index, offset)) {
+            return;
+        }
+        Renumber(static_cast<size_t>(std::min(index, index + offset)));
     }
     RefreshClocked();
     ActionsChanged();
@@ -652,79 +651,50 @@ CActionlist& CActionlist::operator=(const CActionlist& other) {
 }
 
 void CActionlist::Process(const CCmdItem& item) {
-    const auto answer = [this, &item](const CArg& value) { SendAnswer(item, value); };
-    const CArg& argument = item.GetArgument1();
-    const int sub = item.GetIndexSub();
-    const auto page = [sub]() { return sub >= 0 ? static_cast<unsigned>(sub) : ~0u; };
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        answer(CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::GetLabel: {
-        // Copied into its request: the value carrying it is kept for the
-        // thread, its text block with it, instead of made for each answer.
-        thread_local CArg label(arString);
-        label.SetString(GetLabel());
-        answer(label);
-        break;
+    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
+        return;
     }
-    case TCmdCommand::SetLabel:
-        SetLabel(argument.GetString());
-        break;
-    case TCmdCommand::Add:
-        Add(static_cast<TActionTouchScreenType>(argument.GetUnsigned()), sub, false);
-        break;
-    case TCmdCommand::Remove:
-        if (argument.GetType() == arUnsigned) {
-            Remove(GetItem(argument.GetUnsigned()));
-        }
-        break;
-    case TCmdCommand::Move:
-        if (sub >= 0) {
-            Move(GetItem(static_cast<unsigned>(sub)), static_cast<int>(static_cast<float>(argument)));
-        }
-        break;
-    case TCmdCommand::ccGetPage:
-        answer(CArg(GetPage(page())));
-        break;
-    case TCmdCommand::ccSetPage:
-        SetPage(page(), argument.GetString());
-        break;
-    case TCmdCommand::ccGetEnabled:
-        answer(CArg(GetEnabled()));
-        break;
-    case TCmdCommand::ccSetEnabled:
-        SetEnabled(static_cast<bool>(argument));
-        break;
-    case TCmdCommand::ccGetSource:
-        answer(CArg(static_cast<unsigned>(GetSource())));
-        break;
-    case TCmdCommand::ccGetActivity:
-        answer(CArg(GetActivity()));
-        break;
-    case TCmdCommand::ccGetIdentifier:
-        answer(m_identifier);
-        break;
-    case TCmdCommand::ccSetIdentifier:
-        SetIdentifier(argument);
-        break;
-    case TCmdCommand::ccGetCountPage:
-        answer(CArg(GetCountPages()));
-        break;
-    case TCmdCommand::ccAddPage:
-        AddPage(argument.GetString());
-        break;
-    case TCmdCommand::ccRemovePage:
-        if (argument.GetType() == arUnsigned) {
-            RemovePage(argument.GetUnsigned());
-        }
-        break;
-    default:
-        break;
-    }
+    using L = CActionlist;
+    using I = const CCmdItem&;
+    // A page is named by the second index level.
+    static constexpr auto page = [](I i) {
+        return i.GetIndexSub() >= 0 ? static_cast<unsigned>(i.GetIndexSub()) : ~0u;
+    };
+    static constexpr auto c_commands = PartCommands<L>({
+        {TCmdCommand::GetCount, [](L& l, I i) { l.SendAnswer(i, CArg(l.GetCount())); }},
+        {TCmdCommand::Clear, [](L& l, I) { l.Clear(); }},
+        {TCmdCommand::SetLabel, [](L& l, I i) { l.SetLabel(i.GetArgument1().GetString()); }},
+        {TCmdCommand::Add,
+         [](L& l, I i) {
+             l.Add(static_cast<TActionTouchScreenType>(i.GetArgument1().GetUnsigned()), i.GetIndexSub(), false);
+         }},
+        {TCmdCommand::Remove,
+         [](L& l, I i) {
+             if (i.GetArgument1().GetType() == arUnsigned) {
+                 l.Remove(l.GetItem(i.GetArgument1().GetUnsigned()));
+             }
+         }},
+        {TCmdCommand::Move,
+         [](L& l, I i) {
+             if (i.GetIndexSub() >= 0) {
+                 l.Move(l.GetItem(static_cast<unsigned>(i.GetIndexSub())),
+                        static_cast<int>(static_cast<float>(i.GetArgument1())));
+             }
+         }},
+        {TCmdCommand::ccGetPage, [](L& l, I i) { l.SendAnswer(i, CArg(l.GetPage(page(i)))); }},
+        {TCmdCommand::ccSetPage, [](L& l, I i) { l.SetPage(page(i), i.GetArgument1().GetString()); }},
+        {TCmdCommand::ccSetEnabled, [](L& l, I i) { l.SetEnabled(static_cast<bool>(i.GetArgument1())); }},
+        {TCmdCommand::ccSetIdentifier, [](L& l, I i) { l.SetIdentifier(i.GetArgument1()); }},
+        {TCmdCommand::ccGetCountPage, [](L& l, I i) { l.SendAnswer(i, CArg(l.GetCountPages())); }},
+        {TCmdCommand::ccAddPage, [](L& l, I i) { l.AddPage(i.GetArgument1().GetString()); }},
+        {TCmdCommand::ccRemovePage,
+         [](L& l, I i) {
+             if (i.GetArgument1().GetType() == arUnsigned) {
+                 l.RemovePage(i.GetArgument1().GetUnsigned());
+             }
+         }},
+    });
+    RunPartCommand<L>(c_commands, *this, item);
 }
 
 CDigest CActionlist::CalculateDigest() const {

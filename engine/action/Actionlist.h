@@ -79,8 +79,9 @@ public:
     // retired (it keeps its actions until it goes). The action is deleted
     // once the tasks running now are done (CRunScope).
     void Remove(const CAction* action);
-    // -1 or +1; nothing at the ends or for other directions.
-    void Move(const CAction* action, int direction);
+    // By `offset` places, those between shifting one place; an offset that
+    // lands beyond either end, or 0, changes nothing.
+    void Move(const CAction* action, int offset);
     // Reports 3 also when empty; as Remove for each action.
     void Clear();
 

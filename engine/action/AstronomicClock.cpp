@@ -1,6 +1,7 @@
 #include "engine/action/AstronomicClock.h"
 
 #include "app/App.h"
+#include "app/PartCommands.h"
 #include "base/Clock.h"
 #include "engine/action/ActionContext.h"
 #include "engine/action/ActionManager.h"
@@ -123,23 +124,20 @@ void CAstronomicClock::Receive(const CCmdItem& item) {
         SendItem(reply);
         return;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccSetLatitude:
-        SetLatitude(static_cast<float>(item.GetArgument1()));
-        return;
-    case TCmdCommand::ccSetLongitude:
-        SetLongitude(static_cast<float>(item.GetArgument1()));
-        return;
-    case TCmdCommand::ccSetUtc: {
-        int utc = 0;
-        if (CutToHours(static_cast<float>(item.GetArgument1()), utc)) {
-            SetUtc(utc);
-        }
-        return;
-    }
-    default:
-        return;
-    }
+    using A = CAstronomicClock;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<A>({
+        {TCmdCommand::ccSetLatitude, [](A& a, I i) { a.SetLatitude(static_cast<float>(i.GetArgument1())); }},
+        {TCmdCommand::ccSetLongitude, [](A& a, I i) { a.SetLongitude(static_cast<float>(i.GetArgument1())); }},
+        {TCmdCommand::ccSetUtc,
+         [](A& a, I i) {
+             int utc = 0;
+             if (CutToHours(static_cast<float>(i.GetArgument1()), utc)) {
+                 a.SetUtc(utc);
+             }
+         }},
+    });
+    RunPartCommand<A>(c_commands, *this, item);
 }
 
 void CAstronomicClock::OnClock(float delta) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/ActionTypes.h"
 #include "base/Colour8.h"
 #include "engine/common/BaseActionTrigger.h"
@@ -16,6 +17,11 @@ public:
     // Seconds an action stays lit after it ran.
     static constexpr float c_activity_pulse = 0.5f;
     static constexpr CColour8 c_default_colour{208, 208, 208, 255};
+
+    CBaseAction() = default;
+    virtual ~CBaseAction() = default;
+    CBaseAction(const CBaseAction&) = default;
+    CBaseAction& operator=(const CBaseAction&) = default;
 
     std::string GetLabel() const { return m_label; }
     void SetLabel(const std::string& label) { m_label = label; }
@@ -41,6 +47,18 @@ public:
     // The trigger types the trigger editor offers for a source, in its
     // order; nothing enforces them.
     static void GetAllowedTriggers(TActionSource source, std::vector<TActionTriggerType>& types);
+
+    // The values the mirror keeps, in the order a code 0 or a code no row
+    // names asks for them; the action answers their gets from them. The
+    // trigger's come from MirroredTrigger.
+    static const CMirrorTable<CBaseAction>& MirrorTable();
+
+protected:
+    // The trigger whose type, flank and value the rows read and the mirror
+    // stores into: the engine's own, the mirror's a plain one that only
+    // stores. The data alone has none and reads as a fresh trigger.
+    virtual const CBaseActionTrigger* MirroredTrigger() const { return nullptr; }
+    virtual CBaseActionTrigger* MirroredTrigger() { return nullptr; }
 
 private:
     std::string m_label;

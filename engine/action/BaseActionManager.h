@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/ActionTypes.h"
 
 #include <string>
@@ -20,4 +21,13 @@ public:
     static unsigned GetCountTemplate();
     static std::string TemplateToString(TActionTemplate value);
     static std::string TemplateToIconName(TActionTemplate value);
+
+    // What the mirror keeps: the actionlists, a list each end keeps in its
+    // own way, asked for on any code.
+    static const CMirrorTable<CBaseActionManager>& MirrorTable() {
+        using B = CBaseActionManager;
+        static constexpr SMirrorField<B> c_fields[] = {MirrorCountRow<B>(ncList, TCmdCommand::GetCount)};
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 };

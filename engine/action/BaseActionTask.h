@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Arg.h"
+#include "app/MirrorTable.h"
 #include "base/ActionTypes.h"
 
 #include <cstdint>
@@ -46,6 +47,25 @@ public:
     // The functions the type offers for the feature, the default first.
     static void GetAllowedFunctions(TActionTaskType type, TActionTaskFeature feature,
                                     std::vector<TActionTaskFunction>& functions);
+
+    // The values the mirror keeps, in the order a code 0 or a code no row
+    // names asks for them; the task answers their gets from them. The
+    // type's set is the one an undo sends, which the task ignores: the
+    // re-added task carries its type.
+    static const CMirrorTable<CBaseActionTask>& MirrorTable() {
+        using B = CBaseActionTask;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorNumberMember<&B::m_type>(ncType, C::ccGetType),
+            MirrorValueMember<&B::m_identifier>(ncIdentifier, C::ccGetIdentifier, C::ccSetIdentifier),
+            MirrorNumberMember<&B::m_feature>(ncFeature, C::ccGetFeature, C::ccSetFeature),
+            MirrorNumberMember<&B::m_function>(ncFunction, C::GetFunction, C::SetFunction),
+            MirrorValueMember<&B::m_parameter1>(ncParameter1, C::ccGetParameter1, C::ccSetParameter1),
+            MirrorValueMember<&B::m_parameter2>(ncParameter2, C::ccGetParameter2, C::ccSetParameter2),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 
 protected:
     TActionTaskType m_type;

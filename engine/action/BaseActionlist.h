@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Arg.h"
+#include "app/MirrorTable.h"
 #include "base/ActionTypes.h"
 #include "base/ArgumentType.h"
 
@@ -40,6 +41,27 @@ public:
     // Ignores case; "Touch Screen" is an older name of source 0; 30 when
     // nothing matches.
     static TActionSource StringToSource(const std::string& text);
+
+    // The values the mirror keeps, in the order a code 0 or a code no row
+    // names asks for them; the list answers their gets from them. The
+    // actions and the pages are lists each end keeps in its own way; the
+    // engine reports page changes with the labels themselves, so the page
+    // count is asked for only with everything.
+    static const CMirrorTable<CBaseActionlist>& MirrorTable() {
+        using B = CBaseActionlist;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorNumberMember<&B::m_activity>(ncActivity, C::ccGetActivity),
+            MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorCountRow<B>(ncList, C::GetCount),
+            MirrorNumberMember<&B::m_enabled>(ncEnabled, C::ccGetEnabled, C::ccSetEnabled),
+            MirrorNumberMember<&B::m_source>(ncSource, C::ccGetSource),
+            MirrorValueMember<&B::m_identifier>(ncIdentifier, C::ccGetIdentifier, C::ccSetIdentifier),
+            MirrorCountRow<B>(ncAll, C::ccGetCountPage),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 
 protected:
     // Only a copy changes it.

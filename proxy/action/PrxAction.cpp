@@ -4,107 +4,15 @@
 #include "base/Prefetch.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionManager.h"
-#include "proxy/action/PrxActionRows.h"
+#include "proxy/action/PrxActionShared.h"
 #include "proxy/action/PrxActionlist.h"
 #include "proxy/action/PrxMirrorSpares.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCue.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <utility>
-
-// The action's fields go through the base's setters, the trigger's through
-// its own, which only store.
-struct SPrxActionRows {
-    static bool Label(CPrxAction& action, const CArg& value) {
-        if (action.CBaseAction::GetLabel() == value.GetString()) {
-            return false;
-        }
-        action.CBaseAction::SetLabel(value.GetString());
-        return true;
-    }
-    static bool Colour(CPrxAction& action, const CArg& value) {
-        const CColour8 colour(value.GetColour());
-        if (action.GetColour() == colour) {
-            return false;
-        }
-        action.CBaseAction::SetColour(colour);
-        return true;
-    }
-    static bool Type(CPrxAction& action, const CArg& value) {
-        const auto type = static_cast<TActionTouchScreenType>(PrxActionUnsigned(value));
-        if (action.GetType() == type) {
-            return false;
-        }
-        action.SetType(type);
-        return true;
-    }
-    static bool Learn(CPrxAction& action, const CArg& value) {
-        const bool learn = PrxActionBool(value);
-        if (action.GetLearn() == learn) {
-            return false;
-        }
-        action.CBaseAction::SetLearn(learn);
-        return true;
-    }
-    static bool Activity(CPrxAction& action, const CArg& value) {
-        const bool activity = PrxActionBool(value);
-        if (action.GetActivity() == activity) {
-            return false;
-        }
-        action.SetActivity(activity);
-        return true;
-    }
-    static bool Confirm(CPrxAction& action, const CArg& value) {
-        const bool confirm = PrxActionBool(value);
-        if (action.GetConfirm() == confirm) {
-            return false;
-        }
-        action.CBaseAction::SetConfirm(confirm);
-        return true;
-    }
-    static bool TriggerType(CPrxAction& action, const CArg& value) {
-        const auto type = static_cast<TActionTriggerType>(PrxActionUnsigned(value));
-        if (action.m_trigger.GetType() == type) {
-            return false;
-        }
-        action.m_trigger.SetType(type);
-        return true;
-    }
-    static bool Flank(CPrxAction& action, const CArg& value) {
-        const auto flank = static_cast<TActionFlank>(PrxActionUnsigned(value));
-        if (action.m_trigger.GetFlank() == flank) {
-            return false;
-        }
-        action.m_trigger.SetFlank(flank);
-        return true;
-    }
-    static bool Value(CPrxAction& action, const CArg& value) {
-        if (action.m_trigger.ReadValue() == value && action.m_trigger.ReadValue().GetType() == value.GetType()) {
-            return false;
-        }
-        action.m_trigger.SetValue(value);
-        return true;
-    }
-
-    static constexpr SPrxActionRow<CPrxAction> c_rows[] = {
-        {ncLabel, TCmdCommand::GetLabel, Label},
-        {ncList, TCmdCommand::GetCount, nullptr},
-        {ncLearn, TCmdCommand::ccGetLearn, Learn},
-        {ncActivity, TCmdCommand::ccGetActivity, Activity},
-        {ncTriggerType, TCmdCommand::ccGetTriggerType, TriggerType},
-        {ncType, TCmdCommand::ccGetType, Type},
-        {ncValue, TCmdCommand::GetValue, Value},
-        {ncFlank, TCmdCommand::ccGetFlank, Flank},
-        {ncColour, TCmdCommand::GetColour, Colour},
-        {ncConfirm, TCmdCommand::ccGetConfirm, Confirm},
-    };
-};
-
-// Built once the rows' functions are complete.
-constexpr TPrxActionRowIndex c_prx_action_row_of = PrxActionRowIndex(SPrxActionRows::c_rows);
 
 void* CPrxAction::operator new(size_t size) {
     return CPrxMirrorSpares::Of<CPrxAction>().Take(size);
@@ -208,10 +116,12 @@ void CPrxAction::Process(const CCmdItem& item) {
         TakeReport(item);
         return;
     case TCmdCommand::GetCount:
-        Resize(item);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            Resize(item);
+        }
         return;
     default:
-        PrxActionTake(SPrxActionRows::c_rows, c_prx_action_row_of, *this, item);
+        PrxActionTake(MirrorTable(), *this, item, m_counters);
         return;
     }
 }
@@ -227,18 +137,15 @@ void CPrxAction::Process(const CCmdItem& item) {
 }
 
 unsigned CPrxAction::AskedForAll() {
-    return static_cast<unsigned>(std::size(SPrxActionRows::c_rows));
+    return static_cast<unsigned>(MirrorTable().GetFields().size());
 }
 
 void CPrxAction::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    PrxActionAskAll<CPrxAction>(SPrxActionRows::c_rows, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
-    const unsigned code = PrxActionCode(report);
-    if (code != ncModified && code != ncRelease) {
-        PrxActionAsk<CPrxAction>(SPrxActionRows::c_rows, code, report, requests);
-    }
+    PrxActionAsk(MirrorTable(), report, requests);
 }
 
 void CPrxAction::TellWatched(unsigned code) {
@@ -302,10 +209,9 @@ void CPrxAction::Resize(const CCmdItem& item) {
         CCmdItem own(TCmdRecepient::CueAction, TCmdCommand::Notify);
         InitializeCommand(own);
         CCmdMacro requests;
-        for (const SPrxActionRow<CPrxAction>& row : SPrxActionRows::c_rows) {
-            if (row.store != nullptr) {
-                own.SetCommand(row.get);
-                requests.Add(own);
+        for (const SMirrorField<CBaseAction>& field : MirrorTable().GetFields()) {
+            if (field.store != nullptr) {
+                MirrorRequestOn(own, field.row.get, requests);
             }
         }
         Send(std::move(requests));

@@ -67,8 +67,11 @@ public:
     void Send(CCmdMacro&& macro) const;
 
     // 130 and 147 to the action itself, 131 and 148 to the task at
-    // `IndexSubSub`; anything else, or a task past the end, is dropped.
+    // `IndexSubSub`; anything else, or a task past the end, is dropped. The
+    // action's replies of the wrong kind for their row are counted and
+    // store nothing, and those no row stores are counted as unknown.
     void Receive(const CCmdItem& item);
+    const SMirrorCounters& GetCounters() const { return m_counters; }
     // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
     // The requests a code of no row adds: what a new mirror asks for.
@@ -132,9 +135,11 @@ public:
     static void SubjectListBuild(const CPrxAction* action, CObserver* observer, CSubjectList<CPrxActionTask>* list);
 
 private:
-    friend struct SPrxActionRows;
     // The trigger the base keeps by value; only stores.
     struct STrigger : CBaseActionTrigger {};
+
+    const CBaseActionTrigger* MirroredTrigger() const override { return &m_trigger; }
+    CBaseActionTrigger* MirroredTrigger() override { return &m_trigger; }
 
     void Process(const CCmdItem& item);
     // Sends what the change report asks for; apart from the replies.
@@ -155,4 +160,5 @@ private:
     CPrxActionlist* m_actionlist = nullptr;
     CPrxCue* m_cue = nullptr;
     STrigger m_trigger;
+    SMirrorCounters m_counters;
 };

@@ -5,7 +5,7 @@
 #include "proxy/Proxy.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxAction.h"
-#include "proxy/action/PrxActionRows.h"
+#include "proxy/action/PrxActionShared.h"
 #include "proxy/action/PrxActionTask.h"
 
 #include <algorithm>
@@ -216,20 +216,20 @@ void CPrxActionManager::Process(const CCmdItem& item) {
             if (item.GetIndex() >= 0) {
                 RemoveDirect(GetItem(static_cast<unsigned>(item.GetIndex())));
             }
-        } else if (code != ncModified) {
-            CCmdItem request(item);
-            request.ClearArguments();
-            request.SetCommand(TCmdCommand::GetCount);
+        } else {
             CCmdMacro requests;
-            requests.Add(request);
+            PrxActionAsk(MirrorTable(), item, requests);
             Send(std::move(requests));
         }
         return;
     }
     case TCmdCommand::GetCount:
-        Resize(item);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            Resize(item);
+        }
         return;
     default:
+        ++m_counters.unknown;
         return;
     }
 }

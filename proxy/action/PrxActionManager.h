@@ -29,8 +29,11 @@ public:
     CPrxActionManager& operator=(const CPrxActionManager&) = delete;
 
     // 128 to the manager itself, 129 to 131 to the actionlist at `Index`;
-    // anything else, or a list past the end, is dropped.
+    // anything else, or a list past the end, is dropped. A count of the
+    // wrong kind is counted and changes nothing, another reply to the
+    // manager is counted as unknown.
     void Receive(const CCmdItem& item);
+    const SMirrorCounters& GetCounters() const { return m_counters; }
     // Takes the items of `macro` from `first` on, each as Receive does, as
     // long as they are for the action mirrors (128 to 131); returns the
     // position after the last one taken. Replies come path after path: the
@@ -117,6 +120,7 @@ private:
 
     COwningList<CPrxActionlist> m_actionlists;
     CProxy* m_root;
+    SMirrorCounters m_counters;
     unsigned m_reshapes = 0;
     // Inside a run of items (Receive of a macro).
     bool m_running = false;

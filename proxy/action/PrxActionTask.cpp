@@ -11,37 +11,11 @@
 #include "engine/universe/BaseUniverseManager.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/action/PrxActionManager.h"
-#include "proxy/action/PrxActionRows.h"
+#include "proxy/action/PrxActionShared.h"
 #include "proxy/action/PrxMirrorSpares.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 
-#include <iterator>
 #include <utility>
-
-// The fields live in the shared base, so the rows are the task's own.
-struct SPrxActionTaskRows {
-    template <class T> static bool StoreNumber(T& field, const CArg& value) {
-        return PrxActionStore(field, static_cast<T>(PrxActionUnsigned(value)));
-    }
-    static bool Type(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_type, value); }
-    static bool Feature(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_feature, value); }
-    static bool Function(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_function, value); }
-    static bool Parameter1(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_parameter1, value); }
-    static bool Parameter2(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_parameter2, value); }
-    static bool Identifier(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_identifier, value); }
-
-    static constexpr SPrxActionRow<CPrxActionTask> c_rows[] = {
-        {ncType, TCmdCommand::ccGetType, Type},
-        {ncIdentifier, TCmdCommand::ccGetIdentifier, Identifier},
-        {ncFeature, TCmdCommand::ccGetFeature, Feature},
-        {ncFunction, TCmdCommand::GetFunction, Function},
-        {ncParameter1, TCmdCommand::ccGetParameter1, Parameter1},
-        {ncParameter2, TCmdCommand::ccGetParameter2, Parameter2},
-    };
-};
-
-// Built once the rows' functions are complete.
-constexpr TPrxActionRowIndex c_prx_action_task_row_of = PrxActionRowIndex(SPrxActionTaskRows::c_rows);
 
 namespace {
 
@@ -98,24 +72,21 @@ void CPrxActionTask::Send(CCmdMacro&& macro) const {
 }
 
 unsigned CPrxActionTask::AskedForAll() {
-    return static_cast<unsigned>(std::size(SPrxActionTaskRows::c_rows));
+    return static_cast<unsigned>(MirrorTable().GetFields().size());
 }
 
 void CPrxActionTask::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    PrxActionAskAll<CPrxActionTask>(SPrxActionTaskRows::c_rows, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
-    const unsigned code = PrxActionCode(report);
-    if (code != ncModified && code != ncRelease) {
-        PrxActionAsk<CPrxActionTask>(SPrxActionTaskRows::c_rows, code, report, requests);
-    }
+    PrxActionAsk(MirrorTable(), report, requests);
 }
 
 void CPrxActionTask::Receive(const CCmdItem& item) {
     // Replies come by the ten thousand: no macro is made for them.
     if (item.GetCommand() != TCmdCommand::Notify) {
-        PrxActionTake(SPrxActionTaskRows::c_rows, c_prx_action_task_row_of, *this, item);
+        PrxActionTake(MirrorTable(), *this, item, m_counters);
         return;
     }
     TakeReport(item);

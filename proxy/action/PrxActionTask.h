@@ -40,8 +40,11 @@ public:
 
     // A change report asks for what its code names (4 and 6 nothing); a
     // reply is converted to its field's type, stored and its code told when
-    // it changed. Anything else, a digest included, is ignored.
+    // it changed. A reply of the wrong kind for its row is counted and
+    // stores nothing; anything else, a digest included, is counted as
+    // unknown.
     void Receive(const CCmdItem& item);
+    const SMirrorCounters& GetCounters() const { return m_counters; }
     // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
     // The requests a code of no row adds: what a new mirror asks for.
@@ -84,8 +87,6 @@ public:
     bool GetValidParameter1() const;
 
 private:
-    friend struct SPrxActionTaskRows;
-
     // One macro of `command` with `value` and its undo with `old`.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& old) const;
     // Sends what the change report asks for; apart from the replies.
@@ -94,4 +95,5 @@ private:
 
     CPrxAction* m_action;
     TCmdRecepient m_recipient;
+    SMirrorCounters m_counters;
 };

@@ -7,64 +7,11 @@
 #include "engine/input/BaseMidiManager.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionManager.h"
-#include "proxy/action/PrxActionRows.h"
+#include "proxy/action/PrxActionShared.h"
 #include "proxy/clipboard/PrxClipboard.h"
 
-#include <iterator>
 #include <memory>
 #include <utility>
-
-// The label and the enabled flag go through the base's setters; source,
-// activity and identifier only a mirror or a copy changes.
-struct SPrxActionlistRows {
-    static bool Label(CPrxActionlist& list, const CArg& value) {
-        if (list.GetLabel() == value.GetString()) {
-            return false;
-        }
-        list.CBaseActionlist::SetLabel(value.GetString());
-        return true;
-    }
-    static bool Enabled(CPrxActionlist& list, const CArg& value) {
-        const bool enabled = PrxActionBool(value);
-        if (list.GetEnabled() == enabled) {
-            return false;
-        }
-        list.CBaseActionlist::SetEnabled(enabled);
-        return true;
-    }
-    static bool Source(CPrxActionlist& list, const CArg& value) {
-        const auto source = static_cast<TActionSource>(PrxActionUnsigned(value));
-        if (list.GetSource() == source) {
-            return false;
-        }
-        list.SetSource(source);
-        return true;
-    }
-    static bool Activity(CPrxActionlist& list, const CArg& value) {
-        return PrxActionStore(list.m_activity, PrxActionBool(value));
-    }
-    static bool Identifier(CPrxActionlist& list, const CArg& value) {
-        if (list.m_identifier == value && list.m_identifier.GetType() == value.GetType()) {
-            return false;
-        }
-        list.m_identifier = value;
-        return true;
-    }
-
-    static constexpr SPrxActionRow<CPrxActionlist> c_rows[] = {
-        {ncActivity, TCmdCommand::ccGetActivity, Activity},
-        {ncLabel, TCmdCommand::GetLabel, Label},
-        {ncList, TCmdCommand::GetCount, nullptr},
-        {ncEnabled, TCmdCommand::ccGetEnabled, Enabled},
-        {ncSource, TCmdCommand::ccGetSource, Source},
-        {ncIdentifier, TCmdCommand::ccGetIdentifier, Identifier},
-        // The engine reports page changes with the labels themselves.
-        {ncAll, TCmdCommand::ccGetCountPage, nullptr},
-    };
-};
-
-// Built once the rows' functions are complete.
-constexpr TPrxActionRowIndex c_prx_actionlist_row_of = PrxActionRowIndex(SPrxActionlistRows::c_rows);
 
 CPrxActionlist::CPrxActionlist(CPrxActionManager* manager) : CBaseActionlist(asUnknown), m_manager(manager) {}
 
@@ -159,26 +106,28 @@ void CPrxActionlist::Receive(const CCmdItem& item) {
 void CPrxActionlist::Process(const CCmdItem& item) {
     CCmdMacro requests;
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxActionCode(item);
-        if (code == ncRelease) {
+    case TCmdCommand::Notify:
+        if (PrxActionCode(item) == ncRelease) {
             Tell(ncRelease);
-        } else if (code != ncModified) {
-            PrxActionAsk<CPrxActionlist>(SPrxActionlistRows::c_rows, code, item, requests);
+        } else {
+            PrxActionAsk(MirrorTable(), item, requests);
         }
         break;
-    }
     case TCmdCommand::GetCount:
-        Resize(item);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            Resize(item);
+        }
         break;
     case TCmdCommand::ccGetCountPage:
-        ResizePages(item, requests);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            ResizePages(item, requests);
+        }
         break;
     case TCmdCommand::ccGetPage:
         TakePage(item);
         break;
     default:
-        PrxActionTake(SPrxActionlistRows::c_rows, c_prx_actionlist_row_of, *this, item);
+        PrxActionTake(MirrorTable(), *this, item, m_counters);
         break;
     }
     if (requests.GetCount() != 0) {
@@ -221,11 +170,11 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
 }
 
 unsigned CPrxActionlist::AskedForAll() {
-    return static_cast<unsigned>(std::size(SPrxActionlistRows::c_rows));
+    return static_cast<unsigned>(MirrorTable().GetFields().size());
 }
 
 void CPrxActionlist::AskForAll(const CCmdItem& where, CCmdMacro& requests) {
-    PrxActionAskAll<CPrxActionlist>(SPrxActionlistRows::c_rows, where, requests);
+    PrxActionAskAll(MirrorTable(), where, requests);
 }
 
 void CPrxActionlist::Tell(unsigned code) {
@@ -262,7 +211,7 @@ void CPrxActionlist::TakePage(const CCmdItem& item) {
     if (page < 0 || static_cast<unsigned>(page) >= m_pages.size()) {
         return;
     }
-    if (PrxActionStore(m_pages[static_cast<unsigned>(page)], item.GetArgument1().GetString())) {
+    if (MirrorStoreChanged(m_pages[static_cast<unsigned>(page)], item.GetArgument1().GetString())) {
         Tell(ncPages);
     }
 }

@@ -51,8 +51,11 @@ public:
     void Send(const CCmdMacro& macro) const;
     void Send(CCmdMacro&& macro) const;
     // 129 to the list itself; 130 to 132 to the action at `IndexSub`;
-    // anything else, or an action past the end, is dropped.
+    // anything else, or an action past the end, is dropped. The list's
+    // replies of the wrong kind for their row are counted and store
+    // nothing, and those no row stores are counted as unknown.
     void Receive(const CCmdItem& item);
+    const SMirrorCounters& GetCounters() const { return m_counters; }
     // The requests a code of no row adds: what a new mirror asks for.
     static unsigned AskedForAll();
     // Adds those requests on the path of `where`, so that the manager's
@@ -107,8 +110,6 @@ public:
     static void SubjectListBuild(const CPrxActionlist* actionlist, CObserver* observer, CSubjectList<CPrxAction>* list);
 
 private:
-    friend struct SPrxActionlistRows;
-
     void Process(const CCmdItem& item);
     void Resize(const CCmdItem& item);
     void ResizePages(const CCmdItem& item, CCmdMacro& requests);
@@ -123,5 +124,6 @@ private:
     void AddRestore(CCmdMacro& macro, const CPrxAction& action, int position) const;
 
     COwningList<CPrxAction> m_actions;
+    SMirrorCounters m_counters;
     CPrxActionManager* m_manager;
 };

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -294,6 +296,91 @@ TEST_F(ActionManager, ATimecodeListSortsByTriggerValue) {
         order.push_back(reloaded.GetItem(0u)->GetItem(i)->GetLabel());
     }
     EXPECT_EQ(order, (std::vector<std::string>{last->GetLabel(), "00:00:10:00", "00:00:30:00"}));
+}
+
+// A move takes any offset that lands inside the list, sent as the GUI
+// sends it (the offset as a float) to lists, actions and tasks alike, and
+// the move back from where it landed undoes it; one that lands beyond
+// either end, or by 0, changes nothing.
+TEST_F(ActionManager, AMoveTakesAnyOffsetInsideTheListAndIsUndoneByTheMoveBack) {
+    CActionlist* list = m_manager.Add(asUdp);
+    for (unsigned i = 0; i < 4; ++i) {
+        m_manager.Add(asUdp);
+    }
+    CAction* action = nullptr;
+    for (unsigned i = 0; i < 5; ++i) {
+        action = list->Add();
+    }
+    const std::vector<TActionTaskType> types = {attDmx, attMidi, attOsc, attGpo, attUdp};
+    for (const TActionTaskType type : types) {
+        action->Add(type);
+    }
+    const auto order = [](auto count, auto item) {
+        std::string letters;
+        for (unsigned i = 0; i < count; ++i) {
+            letters += item(i);
+        }
+        return letters;
+    };
+    // Each level's children lettered A to E, read back in their order.
+    struct SLevel {
+        TCmdRecepient recipient;
+        std::function<void(unsigned, char)> mark;
+        std::function<std::string()> read;
+        // Where the child at `at` is named.
+        std::function<void(CCmdItem&, int)> place;
+    };
+    const SLevel levels[] = {
+        {TCmdRecepient::ActionManager,
+         [&](unsigned i, char letter) { m_manager.GetItem(i)->SetLabel(std::string(1, letter)); },
+         [&] { return order(m_manager.GetCount(), [&](unsigned i) { return m_manager.GetItem(i)->GetLabel(); }); },
+         [](CCmdItem& item, int at) { item.SetIndex(at); }},
+        {TCmdRecepient::Actionlist,
+         [&](unsigned i, char letter) { list->GetItem(i)->SetLabel(std::string(1, letter)); },
+         [&] { return order(list->GetCount(), [&](unsigned i) { return list->GetItem(i)->GetLabel(); }); },
+         [](CCmdItem& item, int at) { item.SetIndexSub(at); }},
+        // Tasks are told apart by their types, in the order added.
+        {TCmdRecepient::Action, [](unsigned, char) {},
+         [&] {
+             return order(action->GetCount(), [&](unsigned i) {
+                 const auto found = std::find(types.begin(), types.end(), action->GetItem(i)->GetType());
+                 return std::string(1, static_cast<char>('A' + (found - types.begin())));
+             });
+         },
+         [](CCmdItem& item, int at) { item.SetIndexSubSub(at); }},
+    };
+    struct SCase {
+        int at;
+        int offset;
+        const char* moved;
+    };
+    const SCase cases[] = {
+        {2, -2, "CABDE"}, {1, 3, "ACDEB"},  {3, -3, "DABCE"}, {0, 4, "BCDEA"},  {4, -4, "EABCD"},
+        {4, 1, "ABCDE"},  {0, -1, "ABCDE"}, {1, 4, "ABCDE"},  {3, -4, "ABCDE"}, {2, 0, "ABCDE"},
+    };
+    for (const SLevel& level : levels) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(level.recipient) << " at " << c.at << " by " << c.offset);
+            for (unsigned i = 0; i < 5; ++i) {
+                level.mark(i, static_cast<char>('A' + i));
+            }
+            const auto move = [&](int at, int offset) {
+                CCmdItem item(level.recipient, TCmdCommand::Move);
+                item.SetIndex(0);
+                item.SetIndexSub(4);
+                level.place(item, at);
+                item.SetArgument1(CArg(static_cast<float>(offset)));
+                m_manager.Receive(item);
+            };
+            move(c.at, c.offset);
+            EXPECT_EQ(level.read(), c.moved);
+            if (std::string(c.moved) != "ABCDE") {
+                move(c.at + c.offset, -c.offset);
+            }
+            EXPECT_EQ(level.read(), "ABCDE");
+        }
+    }
 }
 
 TEST_F(ActionManager, MovesRemovesAndClearsReportOnlyChanges) {

@@ -362,7 +362,7 @@ TEST_F(ActionTasks, TheTaskListAddsRemovesClearsAndMoves) {
     };
     m_action->Move(first, -1);
     m_action->Move(end, 1);
-    m_action->Move(a, 2);
+    m_action->Move(a, 5);
     m_action->Move(nullptr, 1);
     EXPECT_EQ(codes(), std::vector<unsigned>{});
     EXPECT_FALSE(m_action->GetModified());

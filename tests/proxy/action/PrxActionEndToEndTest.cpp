@@ -14,6 +14,7 @@
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
@@ -204,6 +205,43 @@ TEST_F(PrxActionEndToEnd, TheShowIsMirroredFieldForFieldAndFollowsTheEngine) {
     ASSERT_EQ(Mirror().GetCount(), 2u);
     EXPECT_EQ(Mirror().GetItem(1u)->GetLabel(), "Renamed");
     EXPECT_EQ(Mirror().GetItem(1u)->GetItem(0)->GetTriggerValue(), CArg("/other"));
+    EXPECT_EQ(ShowLines(Mirror()), ShowLines(Engine()));
+}
+
+// Each row of a list, an action, a task and a cue's action is answered by
+// the engine part from the rows the mirror stores by, and its count rows
+// by the part's own code; nothing arrives of the wrong kind.
+TEST_F(PrxActionEndToEnd, EveryRowIsAnsweredFromTheRowsTheMirrorStoresBy) {
+    Record();
+    Settle();
+    const CPrxActionlist& list = *Mirror().GetItem(0u);
+    const CPrxAction& action = *list.GetItem(0);
+    const CPrxActionTask& task = *action.GetItem(4);
+    const CPrxAction& cue_action = *m_root->GetCueManager()->GetItem(0u)->GetItemCue(1)->GetAction();
+    const CAction& engine_cue_action = *m_engine->GetCueManager()->GetItem(0u)->GetItemCue(1)->GetAction();
+    const auto at = [](TCmdRecepient recipient, std::initializer_list<int> path) {
+        return KitItem(recipient, TCmdCommand::Notify, path);
+    };
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseActionlist::MirrorTable(), at(TCmdRecepient::Actionlist, {0}),
+                          static_cast<const CBaseActionlist&>(*Engine().GetItem(0u)),
+                          static_cast<const CBaseActionlist&>(list));
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseAction::MirrorTable(), at(TCmdRecepient::Action, {0, 0}),
+                          static_cast<const CBaseAction&>(*Engine().GetItem(0u)->GetItem(0)),
+                          static_cast<const CBaseAction&>(action));
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseActionTask::MirrorTable(), at(TCmdRecepient::ActionTask, {0, 0, 4}),
+                          static_cast<const CBaseActionTask&>(*Engine().GetItem(0u)->GetItem(0)->GetItem(4)),
+                          static_cast<const CBaseActionTask&>(task));
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseAction::MirrorTable(), at(TCmdRecepient::CueAction, {0, 1}),
+                          static_cast<const CBaseAction&>(engine_cue_action),
+                          static_cast<const CBaseAction&>(cue_action));
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseActionManager::MirrorTable(),
+                                at(TCmdRecepient::ActionManager, {}));
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseActionlist::MirrorTable(), at(TCmdRecepient::Actionlist, {0}));
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseAction::MirrorTable(), at(TCmdRecepient::Action, {0, 0}));
+    for (const SMirrorCounters* counters : {&Mirror().GetCounters(), &list.GetCounters(), &action.GetCounters(),
+                                            &task.GetCounters(), &cue_action.GetCounters()}) {
+        EXPECT_EQ(counters->wrong_kind, 0u);
+    }
     EXPECT_EQ(ShowLines(Mirror()), ShowLines(Engine()));
 }
 

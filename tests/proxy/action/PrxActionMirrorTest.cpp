@@ -239,6 +239,88 @@ TEST_F(PrxActionMirror, RepliesAreStoredInTheFieldsTypeAndToldOnChangeOnly) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A reply whose value is of another kind than its row's is counted by the
+// mirror it reaches and stores nothing; numbers of any number kind and
+// values of any kind where the row keeps the value's own are taken, as
+// above.
+TEST_F(PrxActionMirror, RepliesOfTheWrongKindAreCountedAndNotStored) {
+    Build();
+    BuildCue();
+    CPrxActionlist* list = List(1);
+    CPrxAction* action = Action(1, 2);
+    CPrxActionTask* task = action->GetItem(1);
+    m_observer.AddSubject(&m_manager);
+    m_observer.AddSubject(list);
+    m_observer.AddSubject(action);
+    m_observer.AddSubject(task);
+    m_observer.AddSubject(CueAction());
+    struct SCase {
+        R recipient;
+        std::initializer_list<int> path;
+        C command;
+        CArg value;
+        const SMirrorCounters& counters;
+    };
+    const SCase cases[] = {
+        {R::ActionManager, {}, C::GetCount, CArg("2"), m_manager.GetCounters()},
+        {R::Actionlist, {1}, C::GetLabel, CArg(7u), list->GetCounters()},
+        {R::Actionlist, {1}, C::ccGetEnabled, CArg("off"), list->GetCounters()},
+        {R::Actionlist, {1}, C::ccGetSource, CArg(CIpAddress("10.0.0.1")), list->GetCounters()},
+        {R::Actionlist, {1}, C::ccGetActivity, CArg("on"), list->GetCounters()},
+        {R::Actionlist, {1}, C::GetCount, CArg(1.0f), list->GetCounters()},
+        {R::Actionlist, {1}, C::ccGetCountPage, CArg("3"), list->GetCounters()},
+        {R::Action, {1, 2}, C::GetLabel, CArg(true), action->GetCounters()},
+        {R::Action, {1, 2}, C::GetColour, CArg(3u), action->GetCounters()},
+        {R::Action, {1, 2}, C::ccGetType, CArg("3"), action->GetCounters()},
+        {R::Action, {1, 2}, C::ccGetLearn, CArg("yes"), action->GetCounters()},
+        {R::Action, {1, 2}, C::ccGetConfirm, CArg(CColour8(1, 2, 3, 4)), action->GetCounters()},
+        {R::Action, {1, 2}, C::ccGetTriggerType, CArg("31"), action->GetCounters()},
+        {R::Action, {1, 2}, C::ccGetFlank, CArg(CIpAddress("10.0.0.2")), action->GetCounters()},
+        {R::Action, {1, 2}, C::GetCount, CArg("0"), action->GetCounters()},
+        {R::ActionTask, {1, 2, 1}, C::ccGetType, CArg("1"), task->GetCounters()},
+        {R::ActionTask, {1, 2, 1}, C::ccGetFeature, CArg(CColour8(1, 2, 3, 4)), task->GetCounters()},
+        {R::ActionTask, {1, 2, 1}, C::GetFunction, CArg("2"), task->GetCounters()},
+        {R::CueAction, {0, 1}, C::GetLabel, CArg(2u), CueAction()->GetCounters()},
+        {R::CueAction, {0, 1}, C::GetCount, CArg("0"), CueAction()->GetCounters()},
+    };
+    const auto state = [&] {
+        return testing::PrintToString(std::vector<std::string>{std::to_string(m_manager.GetCount()),
+                                                               list->GetLabel(),
+                                                               std::to_string(list->GetEnabled()),
+                                                               std::to_string(list->GetSource()),
+                                                               std::to_string(list->GetActivity()),
+                                                               std::to_string(list->GetCount()),
+                                                               std::to_string(list->GetCountPages()),
+                                                               action->GetLabel(),
+                                                               CArg(action->GetColour()).SaveToString(),
+                                                               std::to_string(action->GetType()),
+                                                               std::to_string(action->GetLearn()),
+                                                               std::to_string(action->GetConfirm()),
+                                                               std::to_string(action->GetTriggerType()),
+                                                               std::to_string(action->GetTrigger().GetFlank()),
+                                                               std::to_string(action->GetCount()),
+                                                               std::to_string(task->GetType()),
+                                                               std::to_string(task->GetFeature()),
+                                                               std::to_string(task->GetFunction()),
+                                                               CueAction()->GetLabel(),
+                                                               std::to_string(CueAction()->GetCount())});
+    };
+    const std::string before = state();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.recipient) << " get " << static_cast<int>(c.command));
+        const unsigned wrong = c.counters.wrong_kind;
+        if (c.recipient == R::CueAction) {
+            m_cues.Receive(KitItem(c.recipient, c.command, c.path, c.value));
+        } else {
+            Feed(KitItem(c.recipient, c.command, c.path, c.value));
+        }
+        EXPECT_EQ(c.counters.wrong_kind, wrong + 1);
+        EXPECT_TRUE(m_observer.TakeCodes().empty());
+        EXPECT_TRUE(Sent().empty());
+    }
+    EXPECT_EQ(state(), before);
+}
+
 TEST_F(PrxActionMirror, PagesFollowTheirCountAndLabels) {
     Build();
     CPrxActionlist* list = List(0);
