@@ -142,6 +142,14 @@ void CSubject::operator delete(CSubject* subject, std::destroying_delete_t) {
     ::operator delete(whole);
 }
 
+void* CSubject::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void CSubject::operator delete(void* block) {
+    ::operator delete(block);
+}
+
 void CSubject::TellRelease() {
     if (!m_released && !m_observers.empty()) {
         NotifyObservers(ncRelease);

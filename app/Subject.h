@@ -3,6 +3,7 @@
 #include "base/Digest.h"
 #include "base/NotifyCode.h"
 
+#include <cstddef>
 #include <new>
 #include <string>
 #include <vector>
@@ -27,9 +28,14 @@ public:
     // plain delete) tells its observers ncRelease here, before any of its
     // destructors runs, so an observer may still use the subject as what it
     // is (cast it, ask it, detach from it); only a subject that ends
-    // otherwise (a member, a local) tells them from ~CSubject. The subject
-    // must have come from a plain new, not an over-aligned one.
+    // otherwise (a member, a local) tells them from ~CSubject.
     static void operator delete(CSubject* subject, std::destroying_delete_t);
+    // Its own new, and the delete that frees what a throwing constructor
+    // leaves: the compiler pairs them with the delete above. Defined apart,
+    // as a new it can see through would be taken for the global one and the
+    // destroying delete reported as its mismatch.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block);
 
     virtual void Attach(CObserver* observer);
     virtual void Detach(CObserver* observer);

@@ -129,7 +129,10 @@ std::string CBlockPlayback::StateText() const {
         const CCueNumber& number = m_strip->GetCueNumber();
         std::string cue = std::to_string(number.GetMajor());
         if (number.GetMinor() != 0) {
-            cue += "." + std::to_string(number.GetMinor());
+            // Appended apart: GCC 12 takes "." + a temporary for an
+            // overlapping copy at -O3.
+            cue += '.';
+            cue += std::to_string(number.GetMinor());
         }
         return cue + " (" + std::to_string(m_strip->GetCueCount()) + ")";
     }
