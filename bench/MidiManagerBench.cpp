@@ -87,7 +87,7 @@ std::unique_ptr<CMidiBenchEngine> MidiBenchEngine() {
 void MidiManagerBenchBuildAndWire(benchmark::State& state) {
     std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
     // What the engine hands its MIDI manager, with map lists of its own.
-    CMidiMapActionlists lists(engine.get());
+    CMidiMapActionlists lists(&engine->GetActionContext());
     const SInputContext context{.root = engine.get(),
                                 .options = engine->GetOptions(),
                                 .events = engine->GetActionManager(),
