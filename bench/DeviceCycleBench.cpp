@@ -267,7 +267,7 @@ void DeviceCycleOrdersBeforeOpen(benchmark::State& state) {
         CDeviceCycleLateLink core(device->GetAddress());
         CDeviceCycleSteps steps;
         for (int i = 0; i < c_orders; ++i) {
-            CIpAddress wanted("10.1.2." + std::to_string(i + 1));
+            CIpAddress wanted("127.0.2." + std::to_string(i + 1));
             steps.Step([&] { core.AddSetIpCommand(wanted); });
         }
         core.Open();
