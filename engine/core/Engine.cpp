@@ -945,14 +945,7 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
             Trace("refresh CueManager");
             m_CueManager->Refresh(nullptr);
         }
-        if (m_PaletteManager != nullptr) {
-            Trace("refresh PaletteManager");
-            m_PaletteManager->Refresh(nullptr);
-        }
-        if (m_ActionManager != nullptr) {
-            Trace("refresh ActionManager");
-            m_ActionManager->RefreshFixture();
-        }
+        RefreshPalettesAndActions();
     } else if (code == ncClear && m_SelectionFixture != nullptr) {
         Trace("clear SelectionFixture");
         m_SelectionFixture->Clear();
@@ -962,6 +955,10 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
 void CEngine::OnNotifyPersonality() {
     // The fixture binds its new cells in the groups, cues, matrix and
     // selection itself; the palettes and actions are beyond its reach.
+    RefreshPalettesAndActions();
+}
+
+void CEngine::RefreshPalettesAndActions() {
     if (m_PaletteManager != nullptr) {
         Trace("refresh PaletteManager");
         m_PaletteManager->Refresh(nullptr);

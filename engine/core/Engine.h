@@ -306,6 +306,8 @@ protected:
     // A fixture was built anew from its personality: what waits for its
     // cells' labels binds now.
     void OnNotifyPersonality();
+    // Resolves the palettes' and the actions' references to sub-fixtures again.
+    void RefreshPalettesAndActions();
     void OnNotifyGroupManager(unsigned code);
     void OnNotifyGroup(const CGroup* group, unsigned code);
     void OnNotifyCueListManager(unsigned code);

@@ -396,6 +396,8 @@ private:
     float m_restore_delay = -1.0f;
 
     void AbortFirmwareTransfer();
+    // The abort asked for is done: no request left, firmware and device idle.
+    void EndAbortedFirmware();
     // A worker's reading and what its result is for.
     struct CFirmwareReading;
     enum TFirmwareReadingFor { frCheck, frUpload };

@@ -314,6 +314,10 @@ void CCore::GetUploadData(int block, CCoreCommand& command) {
 
 void CCore::AbortFirmwareTransfer() {
     ClearOutgoingData();
+    EndAbortedFirmware();
+}
+
+void CCore::EndAbortedFirmware() {
     m_abort_request = false;
     SetFirmwareState(fsIdle);
     SetState(dsIdle);
@@ -337,9 +341,7 @@ void CCore::ParseFirmwarePrepareReply(const CCoreCommand& reply) {
         return;
     }
     if (m_abort_request) {
-        m_abort_request = false;
-        SetFirmwareState(fsIdle);
-        SetState(dsIdle);
+        EndAbortedFirmware();
         return;
     }
     // Replies that repeat the readiness while the image is read change nothing.
@@ -355,9 +357,7 @@ void CCore::LoadedFirmwareFile(SFirmwareFile&& file, SUpload&& upload) {
         return;
     }
     if (m_abort_request) {
-        m_abort_request = false;
-        SetFirmwareState(fsIdle);
-        SetState(dsIdle);
+        EndAbortedFirmware();
         return;
     }
     SetFirmwareState(fsTransmitting);
