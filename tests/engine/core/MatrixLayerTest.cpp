@@ -27,6 +27,10 @@ class MatrixLayerTest : public MatrixTest {
 protected:
     void SetUp() override {
         MatrixTest::SetUp();
+        // A set-up that failed (no shipped library found) has no engine.
+        if (HasFatalFailure()) {
+            return;
+        }
         m_layer = Matrix().AddLayer();
         Reports();
     }
