@@ -263,8 +263,10 @@ public:
     // presses and releases); stops at a quit, whose answer goes to quit.
     // Wheel events act at lastMouse, which mouse motions update.
     static void DispatchEvents(CPoint& lastMouse, bool& quit);
-    // Milliseconds of a monotonic clock; SDL's ticks in the program.
-    static uint64_t (*i_ticks)();
+    // When the event happened, in milliseconds of a monotonic clock: the
+    // stamp SDL gave it when it was queued, so that a slow frame between
+    // the two clicks of a double click does not split them.
+    static uint64_t (*i_event_ticks)(const SDL_Event& event);
     // Release times and places of the last click and the last finger lift.
     // A gap is taken unsigned from the stored time, so the -1 at start and
     // the 0 stored after a double make the next one single.
@@ -276,8 +278,8 @@ public:
     static CPoint i_previous_double_tap_point;
     // Records this release; true when it ends a double click (within the
     // gap and at most 19 pixels away) or a double tap (99 pixels).
-    static bool IsDoubleClick(const CPoint& point);
-    static bool IsDoubleTap(const CPoint& point);
+    static bool IsDoubleClick(const CPoint& point, uint64_t at);
+    static bool IsDoubleTap(const CPoint& point, uint64_t at);
     // Key code to character code: Shift by the US layout, Caps Lock for
     // letters, keypad keys to their characters; other keys unchanged.
     static int ConvertCasing(int key, bool shift, bool capsLock, bool numLock);

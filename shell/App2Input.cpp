@@ -17,7 +17,9 @@
 bool CApp2::i_shift = false;
 bool CApp2::i_ctrl = false;
 bool CApp2::i_alt = false;
-uint64_t (*CApp2::i_ticks)() = &SDL_GetTicks64;
+uint64_t (*CApp2::i_event_ticks)(const SDL_Event& event) = [](const SDL_Event& event) -> uint64_t {
+    return event.common.timestamp;
+};
 int64_t CApp2::i_previous_double_click_ticks = -1;
 int64_t CApp2::i_maximum_double_click_ticks = 400;
 CPoint CApp2::i_previous_double_click_point;
@@ -264,7 +266,7 @@ void App2OnButtonUp(const SDL_Event& event, CPoint& /*lastMouse*/) {
     }
     CApp2::i_area->MouseUp(0, point, handled);
     handled = false;
-    if (CApp2::IsDoubleClick(point)) {
+    if (CApp2::IsDoubleClick(point, CApp2::i_event_ticks(event))) {
         CApp2::i_area->MouseDblClick(0, point, button, handled);
     } else {
         CApp2::i_area->MouseClick(0, point, button, handled);
@@ -302,7 +304,7 @@ void App2OnFinger(const SDL_Event& event, CPoint& /*lastMouse*/) {
             }
             CApp2::i_area->MouseUp(id, point, handled);
             handled = false;
-            if (CApp2::IsDoubleTap(point)) {
+            if (CApp2::IsDoubleTap(point, CApp2::i_event_ticks(event))) {
                 if (CApp2::i_keyboard != nullptr) {
                     CApp2::i_keyboard->MouseDblClick(id, App2KeyboardPoint(point), mbLeft, handled);
                 }
@@ -404,8 +406,7 @@ void CApp2::DispatchEvents(CPoint& lastMouse, bool& quit) {
     }
 }
 
-bool CApp2::IsDoubleClick(const CPoint& point) {
-    const uint64_t now = i_ticks();
+bool CApp2::IsDoubleClick(const CPoint& point, uint64_t now) {
     const uint64_t gap = now - static_cast<uint64_t>(i_previous_double_click_ticks);
     i_previous_double_click_ticks = static_cast<int64_t>(now);
     const bool pair = gap <= static_cast<uint64_t>(i_maximum_double_click_ticks) &&
@@ -417,8 +418,7 @@ bool CApp2::IsDoubleClick(const CPoint& point) {
     return pair;
 }
 
-bool CApp2::IsDoubleTap(const CPoint& point) {
-    const uint64_t now = i_ticks();
+bool CApp2::IsDoubleTap(const CPoint& point, uint64_t now) {
     const uint64_t gap = now - static_cast<uint64_t>(i_previous_double_tap_ticks);
     i_previous_double_tap_ticks = static_cast<int64_t>(now);
     const bool pair = gap <= static_cast<uint64_t>(i_maximum_double_tap_ticks) &&

@@ -70,7 +70,7 @@ public:
 };
 
 uint64_t i_input_now = 100000;
-uint64_t InputTicks() {
+uint64_t InputTicks(const SDL_Event& /*event*/) {
     return i_input_now;
 }
 
@@ -150,7 +150,8 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         CApp::i_operating_system = osLinux;
         CApp2::i_area = &m_root;
-        CApp2::i_ticks = &InputTicks;
+        m_event_ticks = CApp2::i_event_ticks;
+        CApp2::i_event_ticks = &InputTicks;
         i_input_now = 100000;
         CCursorManager::i_backend = {&InputCreateSystem, &InputCreate, &InputSet, &InputFree};
         i_input_cursor_calls.clear();
@@ -161,7 +162,7 @@ protected:
         CCursorManager::i_backend = m_backend;
         CApp2::i_area = nullptr;
         CApp2::i_keyboard = nullptr;
-        CApp2::i_ticks = &SDL_GetTicks64;
+        CApp2::i_event_ticks = m_event_ticks;
         CApp2::i_previous_double_click_ticks = -1;
         CApp2::i_previous_double_tap_ticks = -1;
         CApp2::i_drag_source = nullptr;
@@ -190,6 +191,7 @@ protected:
     }
 
     CCursorManager::SBackend m_backend = CCursorManager::i_backend;
+    uint64_t (*m_event_ticks)(const SDL_Event&) = nullptr;
     CInputRecorder m_root{800, 600};
     CPoint m_last_mouse;
     bool m_quit = false;
@@ -302,6 +304,27 @@ TEST_F(App2Input, ClicksPairWithinTheGapAndDistance) {
     EXPECT_EQ(Run({Mouse(SDL_MOUSEBUTTONUP, 1, 1)})[1], "Dbl 0 1,1 b1 h0");
     i_input_now += 100;
     EXPECT_EQ(Run({Mouse(SDL_MOUSEBUTTONUP, 1, 1)})[1], "Click 0 1,1 b1 h0");
+}
+
+// A frame that runs late between the two clicks must not split them: the
+// program pairs them by the stamps SDL gave them when they were queued.
+TEST_F(App2Input, ClicksPairByTheStampsTheyWereQueuedWith) {
+    CApp2::i_event_ticks = m_event_ticks;
+    struct SStampCase {
+        Uint32 gap;
+        const char* second;
+    };
+    for (const SStampCase test : {SStampCase{350, "Dbl"}, SStampCase{600, "Click"}}) {
+        // Queued as they were stamped, then handled together at once.
+        SDL_Event clicks[] = {Mouse(SDL_MOUSEBUTTONUP, 50, 50), Mouse(SDL_MOUSEBUTTONUP, 50, 50)};
+        clicks[0].button.timestamp = 20000;
+        clicks[1].button.timestamp = 20000 + test.gap;
+        ASSERT_EQ(SDL_PeepEvents(clicks, 2, SDL_ADDEVENT, 0, 0), 2);
+        CApp2::i_previous_double_click_ticks = -1;
+        const TInputLog log = Run({});
+        ASSERT_EQ(log.size(), 4u);
+        EXPECT_EQ(log[3].rfind(test.second, 0), 0u) << test.gap << ": " << log[3];
+    }
 }
 
 TEST_F(App2Input, FingerLiftsPairAsDoubleTaps) {
