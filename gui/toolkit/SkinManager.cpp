@@ -16,9 +16,20 @@ void CSkinManager::Load() {
 
 void CSkinManager::Load(const fs::path& folder) {
     CApp::Log("SkinManager", "Loading from \"" + folder.string() + "\"", 1);
-    m_owned.push_back(std::make_unique<CGlyphPage>(folder));
-    m_owned.back()->Load();
-    m_pages.push_back(m_owned.back().get());
+    // A folder loaded before (a second shell in one process) is read again
+    // into its page, not added as a second page of the same name.
+    CGlyphPage* own = nullptr;
+    for (const std::unique_ptr<CGlyphPage>& page : m_owned) {
+        if (page->GetPath() == folder) {
+            own = page.get();
+        }
+    }
+    if (own == nullptr) {
+        m_owned.push_back(std::make_unique<CGlyphPage>(folder));
+        own = m_owned.back().get();
+        m_pages.push_back(own);
+    }
+    own->Load();
     LoadGlyphPages(folder, m_owned, m_pages);
     PrintLog();
 }

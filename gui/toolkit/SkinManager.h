@@ -21,8 +21,9 @@ public:
 
     // The "skin" folder of the application's own resources.
     void Load();
-    // Appends the folder as a page, even when it is missing, then its
-    // sub-folders; a sub-folder named like an existing page, ignoring case,
+    // Appends the folder as a page, even when it is missing (a folder loaded
+    // before is read again into its own page), then its sub-folders; a
+    // sub-folder named like an existing page, ignoring case,
     // reads that page again and lists it once more.
     void Load(const std::filesystem::path& folder);
     void PrintLog() const;
