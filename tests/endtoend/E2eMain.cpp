@@ -38,6 +38,7 @@ const SE2eRoadRow c_roads[] = {
     {"options", nullptr, &E2eFirstStartBanks, &E2eRunOptions, nullptr, false},
     {"actions", nullptr, &E2eFirstStartBanks, &E2eRunActions, nullptr, false},
     {"operator", nullptr, &E2eFirstStartBanks, &E2eRunOperator, &E2eRoadShowSaved, false},
+    {"walk", nullptr, &E2eFirstStartBanks, &E2eRunWalk, nullptr, false},
 };
 
 const SE2eRoadRow* E2eFindRoad(const std::string& name) {

@@ -69,6 +69,9 @@ void E2eRunActions(CE2eMainThread& main, std::string& window);
 // RoadOperator.cpp: the operator's first show, with its Art-Net on the wire.
 void E2eRunOperator(CE2eMainThread& main, std::string& window);
 bool E2eRoadShowSaved(const std::filesystem::path& data);
+// RoadWalk.cpp: every view, tab page and window, walked again and again;
+// the memory each walk took is given back.
+void E2eRunWalk(CE2eMainThread& main, std::string& window);
 
 // Shots.cpp: screenshots of the console's states instead of a road.
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag);
