@@ -24,7 +24,7 @@ FUZZ_DIR := build/fuzz
 # Seconds of one `make fuzz` run.
 FUZZ_TIME ?= 180
 
-.PHONY: deps build run configure-test test bench fuzz window-check
+.PHONY: deps build run configure-test test walk bench fuzz window-check
 
 deps:
 	scripts/install-deps
@@ -65,6 +65,15 @@ TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
 test: configure-test
 	cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(TEST_JOBS) --output-on-failure
+
+# Not part of `make test` or CI: the end-to-end memory walk of every screen
+# (tests/endtoend/RoadWalk.cpp) WALKS times; a hundred take about half an hour.
+WALKS ?= 100
+walk: configure-test
+	cmake --build $(TEST_DIR) -j$(JOBS) --target lantara_console_e2e
+	cd $(TEST_DIR) && SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=0 \
+		LANTARA_TEST_DATA=$(ROOT)/tests/data LANTARA_E2E_WALKS=$(WALKS) \
+		$(ISOLATED) $(ROOT)/tests/endtoend/own-net ./lantara_console_e2e --road walk
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null

@@ -38,7 +38,7 @@ const SE2eRoadRow c_roads[] = {
     {"options", nullptr, &E2eFirstStartBanks, &E2eRunOptions, nullptr, false},
     {"actions", nullptr, &E2eFirstStartBanks, &E2eRunActions, nullptr, false},
     {"operator", nullptr, &E2eFirstStartBanks, &E2eRunOperator, &E2eRoadShowSaved, false},
-    {"walk", nullptr, &E2eFirstStartBanks, &E2eRunWalk, nullptr, false},
+    {"walk", nullptr, &E2eFirstStartBanks, &E2eRunWalk, nullptr, false, &E2eWalkLimit},
 };
 
 const SE2eRoadRow* E2eFindRoad(const std::string& name) {
@@ -195,7 +195,10 @@ int main(int argc, char** argv) {
     });
     // The frames run here; a run that never ends is ended after 5 minutes
     // (a road takes well under two; a screenshot run walks every screen).
-    const auto deadline = std::chrono::steady_clock::now() + (road != nullptr ? 300s : 900s);
+    const std::chrono::seconds limit = road == nullptr          ? 900s
+                                       : road->limit != nullptr ? road->limit()
+                                                                : std::chrono::seconds(300s);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     bool late = false;
     while (!app->GetQuit()) {
         app->Frame();

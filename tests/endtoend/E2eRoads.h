@@ -12,6 +12,7 @@
 #include "base/Colour8.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,6 +40,8 @@ struct SE2eRoadRow {
     bool (*after)(const std::filesystem::path& data);
     // The device simulator, with discovery asking only its responder.
     bool simulator;
+    // How long the road may run; null for the usual five minutes.
+    std::chrono::seconds (*limit)() = nullptr;
 };
 
 // RoadStart.cpp: a first start's banks, the display, command line and grand
@@ -72,6 +75,7 @@ bool E2eRoadShowSaved(const std::filesystem::path& data);
 // RoadWalk.cpp: every view, tab page and window, walked again and again;
 // the memory each walk took is given back.
 void E2eRunWalk(CE2eMainThread& main, std::string& window);
+std::chrono::seconds E2eWalkLimit();
 
 // Shots.cpp: screenshots of the console's states instead of a road.
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag);

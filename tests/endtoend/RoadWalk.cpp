@@ -169,9 +169,22 @@ SWalkMemory WalkMeasure(CE2eMainThread& main) {
 
 } // namespace
 
-void E2eRunWalk(CE2eMainThread& main, std::string& /*window*/) {
+namespace {
+
+int WalkCount() {
     const char* asked = std::getenv("LANTARA_E2E_WALKS");
-    const int walks = asked != nullptr && std::atoi(asked) >= 2 ? std::atoi(asked) : 3;
+    return asked != nullptr && std::atoi(asked) >= 2 ? std::atoi(asked) : 3;
+}
+
+} // namespace
+
+// A walk takes some 20 s on a loaded machine with the sanitizers.
+std::chrono::seconds E2eWalkLimit() {
+    return std::chrono::seconds(120 + 60 * WalkCount());
+}
+
+void E2eRunWalk(CE2eMainThread& main, std::string& /*window*/) {
+    const int walks = WalkCount();
     E2ePatchDimmers(main, 8);
     WalkOnce(main);
     const SWalkMemory first = WalkMeasure(main);
