@@ -54,6 +54,7 @@ void CEngine::Fill(SFixtureContext& context) {
     context.groups = GetGroupManager();
     context.cues = GetCueManager();
     context.selection = GetSelectionFixture();
+    context.programmer = GetProgrammer();
     context.grid = GetDashboardFixture();
     context.master = GetDashboardMaster();
     context.playbacks = GetPlaybackManager();

@@ -881,6 +881,42 @@ CFixtureSub* CProgrammer::FindSub(int fixture, int cell, bool fall_back) const {
     return found;
 }
 
+void CProgrammer::KeepCells(const CFixtureSub* fixture) {
+    m_kept.clear();
+    for (const CProgrammerStream* stream : m_streams) {
+        const CFixtureSub* sub = stream->GetFixtureSub();
+        if (sub == nullptr || sub == fixture || sub->GetParent() != fixture) {
+            continue;
+        }
+        std::vector<std::pair<TAttribute, CArg>> values;
+        for (unsigned i = 0; i < stream->GetCount(); ++i) {
+            const CProgrammerChange* change = stream->GetItem(i);
+            values.emplace_back(change->GetAttribute(), change->GetArgument());
+        }
+        m_kept.emplace_back(sub->GetLabel(), std::move(values));
+    }
+}
+
+void CProgrammer::Refresh(const CFixtureSub* sub) {
+    if (m_kept.empty() || sub == nullptr || m_fixtures == nullptr) {
+        return;
+    }
+    for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+        CFixtureSub* cell = kept->first == sub->GetLabel() ? m_fixtures->GetItemAll(kept->first) : nullptr;
+        if (cell == sub) {
+            for (const auto& [attribute, value] : kept->second) {
+                AddValue(cell, attribute, value);
+            }
+            m_kept.erase(kept);
+            return;
+        }
+    }
+}
+
+void CProgrammer::EndKeep() {
+    m_kept.clear();
+}
+
 void CProgrammer::AddValue(CFixtureSub* sub, TAttribute attribute, const CArg& value) {
     if (sub != nullptr && sub->SupportsAttribute(attribute)) {
         GetOrAdd(sub)->Add(attribute, value);

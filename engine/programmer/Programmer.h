@@ -1,16 +1,19 @@
 #pragma once
 
+#include "app/Arg.h"
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/fixture/FixtureLabelUser.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
-class CArg;
 class CCue;
 class CCuelist;
 class CFixtureManager;
@@ -26,7 +29,7 @@ struct SProgrammerContext;
 
 // What the operator sets by hand: one stream per fixture sub touched. Its
 // values win in the pipes over every playback, except in blind mode.
-class CProgrammer : public CEnginePart {
+class CProgrammer : public CEnginePart, public CFixtureLabelUser {
 public:
     CProgrammer(const SProgrammerContext& context, CFixtureManager* fixtures, CSelectionFixture* selection);
     // Reports its removal, then destroys the streams from the last.
@@ -128,6 +131,13 @@ public:
     // reported when one went.
     void Release(const std::unordered_set<const CFixtureSub*>& subs);
 
+    // A re-mode: the values set on the fixture's cells are kept by the
+    // cell's label and set again on the new cell of that label (a palette
+    // link as its value), as far as the new cell has the attribute.
+    void KeepCells(const CFixtureSub* fixture) override;
+    void Refresh(const CFixtureSub* sub) override;
+    void EndKeep() override;
+
     // Marks the programmer dashboard for rebuilding.
     void UpdateProgrammerInformation();
     void Notify(unsigned code);
@@ -163,6 +173,8 @@ private:
     std::unordered_map<const CFixtureSub*, CProgrammerStream*> m_by_sub;
     unsigned m_shadowed = 0;
     bool m_blind = false;
+    // What KeepCells took of each cell, until EndKeep.
+    std::vector<std::pair<std::string, std::vector<std::pair<TAttribute, CArg>>>> m_kept;
     std::set<TAttribute> m_pages[ppNone + 1];
     CProgrammerPanel* m_dashboard = nullptr;
 };

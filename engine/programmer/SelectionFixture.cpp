@@ -630,7 +630,36 @@ void CSelectionFixture::Even() {
     Set(kept);
 }
 
+void CSelectionFixture::KeepCells(const CFixtureSub* fixture) {
+    m_kept.clear();
+    for (size_t i = 0; i < m_direct.size(); ++i) {
+        const CFixtureSub* sub = m_direct[i]->GetFixtureSub();
+        if (sub != nullptr && sub != fixture && sub->GetParent() == fixture) {
+            m_kept.emplace_back(sub->GetLabel(), i);
+        }
+    }
+}
+
+void CSelectionFixture::EndKeep() {
+    m_kept.clear();
+}
+
 void CSelectionFixture::Refresh(const CFixtureSub* sub) {
+    if (!m_kept.empty() && sub != nullptr && m_fixtures != nullptr) {
+        for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+            CFixtureSub* cell = kept->first == sub->GetLabel() ? m_fixtures->GetItemAll(kept->first) : nullptr;
+            if (cell == sub && m_direct_subs.count(cell) == 0) {
+                const size_t place = std::min(kept->second, m_direct.size());
+                auto item = std::make_unique<CSelectionFixtureItem>(this, m_fixtures);
+                item->SetFixtureSub(cell, true);
+                m_direct.insert(m_direct.begin() + static_cast<std::ptrdiff_t>(place), std::move(item));
+                m_direct_subs.insert(cell);
+                m_kept.erase(kept);
+                Notify(ncList);
+                return;
+            }
+        }
+    }
     const bool direct = m_direct_subs.count(sub) != 0;
     // A sub selected through a group shows its label in the GUI as well.
     if (sub == nullptr || (!direct && m_group_subs.count(sub) == 0)) {

@@ -99,7 +99,11 @@ public:
     void UpdateGroups();
     // The label of the fixture sub may have changed: its item, direct or
     // through a group, tells the GUI.
+    // A kept cell of that label comes back at its place, once.
     void Refresh(const CFixtureSub* sub) override;
+    // The direct items of the fixture's cells, by label and place.
+    void KeepCells(const CFixtureSub* fixture) override;
+    void EndKeep() override;
 
     bool GetHighlight() const { return m_highlight; }
     void SetHighlight(bool highlight);
@@ -133,6 +137,8 @@ private:
     // for a rebuild.
     std::unordered_set<const CFixtureSub*> m_direct_subs;
     std::unordered_set<const CFixtureSub*> m_group_subs;
+    // Cells a re-mode deletes, by label, with the place each had.
+    std::vector<std::pair<std::string, size_t>> m_kept;
     bool m_highlight = false;
     // Whether the last highlight walk may have lit a fixture or cell.
     bool m_highlight_lit = false;
