@@ -354,6 +354,8 @@ void CArea2::KeyDown(int key, bool& handled) {
     DispatchKeyLike(&CArea2::KeyDown, &CArea2::OnKeyDown, key, handled);
 }
 
+// A release takes the usual way even while a popup is shown, so that what
+// took the press before the popup opened lets go.
 void CArea2::KeyUp(int key, bool& handled) {
     DispatchKeyLike(&CArea2::KeyUp, &CArea2::OnKeyUp, key, handled);
 }
