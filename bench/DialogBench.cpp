@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaProgressBar.h"
@@ -14,6 +15,8 @@
 #include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "gui/toolkit/dialogs/DialogNotification.h"
+#include "gui/toolkit/dialogs/DialogNumber.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>
@@ -133,5 +136,49 @@ void BM_DialogOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DialogOpen)->Unit(benchmark::kMicrosecond);
+
+// One key press into a value dialog open over the page, as the shell
+// delivers it: the digit's key, its text and its release, then Backspace
+// down and up, each through the root, the dialog's check running on every
+// change. Argument 0: the port dialog (a number up to 65535); 1: the text
+// dialog with a value check, over a text of about 60 bytes. Budget: 1 ms.
+void BM_DialogKeyPress(benchmark::State& state) {
+    SDialogBenchPage page;
+    page.panel->ClosePopup();
+    CArea2* dialog = nullptr;
+    if (state.range(0) == 0) {
+        auto* number = new CDialogNumber(page.panel);
+        number->SetMin(1);
+        number->SetMax(65535);
+        number->Set(6553);
+        number->GetEditField()->Deselect();
+        dialog = number;
+    } else {
+        auto* text = new CDialogString(page.panel);
+        text->SetValueCheck([](const std::string& typed) { return typed.find('x') == std::string::npos; });
+        text->Set(std::string(60, '1'));
+        text->GetEditField()->Deselect();
+        dialog = text;
+    }
+    page.panel->AddPopup(dialog, false);
+    bool handled = false;
+    // 65535 and 61 bytes: each press then passes between a text the dialog
+    // takes and one it refuses (655355), or one byte longer.
+    page.root->TextInput("5", handled);
+    for (auto _ : state) {
+        for (int key : {int{'5'}, 8}) {
+            handled = false;
+            page.root->KeyDown(key, handled);
+            if (key == '5') {
+                handled = false;
+                page.root->TextInput("5", handled);
+            }
+            handled = false;
+            page.root->KeyUp(key, handled);
+        }
+    }
+    page.panel->ClosePopup();
+}
+BENCHMARK(BM_DialogKeyPress)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -14,6 +14,8 @@ uint64_t CArea2::i_timer_generation = 1;
 uint64_t CArea2::i_paint_generation = 1;
 unsigned CArea2::i_open_popups = 0;
 const CArea2* CArea2::i_key_heard = nullptr;
+std::vector<CArea2*> CArea2::i_open_popup_list;
+bool CArea2::i_key_routed = false;
 
 namespace {
 
@@ -467,6 +469,12 @@ void CArea2::MarkChangedUp() {
 void CArea2::SetPopupSlot(CArea2* popup) {
     i_open_popups += popup != nullptr ? 1u : 0u;
     i_open_popups -= m_popup != nullptr && i_open_popups > 0 ? 1u : 0u;
+    if (m_popup != nullptr) {
+        std::erase(i_open_popup_list, m_popup);
+    }
+    if (popup != nullptr) {
+        i_open_popup_list.push_back(popup);
+    }
     m_popup = popup;
 }
 

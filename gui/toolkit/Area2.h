@@ -504,6 +504,12 @@ private:
     // The focused area that has heard the key being dispatched; the walk
     // down the tree passes it by.
     static const CArea2* i_key_heard;
+    // The open popups, in the order they opened: the last shown one over a
+    // tree is the modal dialog that keys and text go to.
+    static std::vector<CArea2*> i_open_popup_list;
+    // A key or text is being dispatched and has found its way: the areas it
+    // reaches do not look for a modal popup again.
+    static bool i_key_routed;
 
     void Initialise(unsigned width, unsigned height);
     CArea2* GetRoot();
@@ -539,6 +545,16 @@ private:
     template <typename TValue>
     void DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CArea2::*hook)(TValue, bool&),
                          const TValue& value, bool& handled);
+    // A press or a text while a popup over this subtree is shown: to that
+    // popup only, and to nothing behind it (a focus left there included),
+    // whether the popup took it or not. False when no popup is shown or the
+    // event is already on its way inside one.
+    template <typename TValue>
+    bool DispatchToModal(void (CArea2::*dispatch)(TValue, bool&), const TValue& value, bool& handled);
+    // The last opened popup that is shown over this subtree; null for none.
+    CArea2* ModalPopupOver() const;
+    // This area is the given one or lies beneath it, through popups' owners.
+    bool LiesWithin(const CArea2* area) const;
     // After one side changed: the saved background follows, then the layout.
     void ResizeAlongSide(void (COrvelImage::*side)(unsigned), unsigned value);
     // Stores a colour when it differs and hands it to every child.

@@ -311,15 +311,59 @@ void CArea2::DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CAre
     }
 }
 
+template <typename TValue>
+bool CArea2::DispatchToModal(void (CArea2::*dispatch)(TValue, bool&), const TValue& value, bool& handled) {
+    CArea2* const modal = i_key_routed ? nullptr : ModalPopupOver();
+    if (modal == nullptr) {
+        return false;
+    }
+    CDispatchScope scope;
+    // The popup's own dispatch reaches its focused field as one of its
+    // children, after the popup's overrides (a dialog ends a selection
+    // before Return reaches its field).
+    i_key_routed = true;
+    (modal->*dispatch)(value, handled);
+    i_key_routed = false;
+    return true;
+}
+
+CArea2* CArea2::ModalPopupOver() const {
+    for (auto it = i_open_popup_list.rbegin(); it != i_open_popup_list.rend(); ++it) {
+        CArea2* const popup = *it;
+        const CArea2* const owner = popup->m_parent;
+        if (popup->m_visible && !popup->m_doomed && owner != nullptr && owner->m_visible && owner->LiesWithin(this)) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+bool CArea2::LiesWithin(const CArea2* area) const {
+    for (const CArea2* step = this; step != nullptr; step = step->m_parent) {
+        if (step == area) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CArea2::KeyDown(int key, bool& handled) {
+    if (DispatchToModal(&CArea2::KeyDown, key, handled)) {
+        return;
+    }
     DispatchKeyLike(&CArea2::KeyDown, &CArea2::OnKeyDown, key, handled);
 }
 
+// A release takes the usual way even while a popup is shown, so that what
+// took the press before the popup opened lets go.
 void CArea2::KeyUp(int key, bool& handled) {
     DispatchKeyLike(&CArea2::KeyUp, &CArea2::OnKeyUp, key, handled);
 }
 
 void CArea2::TextInput(std::string text, bool& handled) {
+    if (DispatchToModal(&CArea2::TextInput, text, handled)) {
+        return;
+    }
     DispatchKeyLike(&CArea2::TextInput, &CArea2::OnTextInput, text, handled);
 }
 

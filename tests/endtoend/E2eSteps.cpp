@@ -39,6 +39,7 @@
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardMaster.h"
@@ -122,6 +123,27 @@ bool E2eStaysFor(int& held, int frames, bool probe) {
 
 bool E2eLabelHas(CAreaLabel* label, const std::string& text) {
     return label != nullptr && label->GetLabel().find(text) != std::string::npos;
+}
+
+std::string E2eCommandLineText() {
+    const CPrxCommandLine* line = E2eMain()->GetRoot()->GetCommandLine();
+    std::string text;
+    for (unsigned i = 0; i < line->GetCount(); ++i) {
+        text += line->GetItem(i) + "\n";
+    }
+    return text;
+}
+
+void E2eCommandLineKept(CE2eMainThread& main, const std::string& dialog, const std::string& before) {
+    int held = 0;
+    std::string seen;
+    const bool kept = main.WaitFor("the keys typed into the " + dialog + " left the command line as it was", [&] {
+        seen = E2eCommandLineText();
+        return E2eStaysFor(held, 40, seen == before);
+    });
+    if (!kept) {
+        std::printf("command line before:\n%safter:\n%s", before.c_str(), seen.c_str());
+    }
 }
 
 CWindowPlayback* E2ePlaybackWindow() {

@@ -68,6 +68,13 @@ bool E2eStaysFor(int& held, int frames, bool probe);
 
 bool E2eLabelHas(CAreaLabel* label, const std::string& text);
 
+// The command line's mirrored lines, the line being typed first, one a line.
+std::string E2eCommandLineText();
+
+// The keys typed into a dialog stay in it: the command line behind it still
+// holds `before` (E2eCommandLineText) for a second of frames in a row.
+void E2eCommandLineKept(CE2eMainThread& main, const std::string& dialog, const std::string& before);
+
 CWindowPlayback* E2ePlaybackWindow();
 
 CAreaViewProgrammer* E2eProgrammerPanel();

@@ -27,6 +27,7 @@
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/dialogs/DialogIp.h"
 #include "gui/toolkit/dialogs/DialogNumber.h"
 #include "gui/toolkit/dialogs/DialogString.h"
@@ -74,9 +75,27 @@ void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
 
     E2eClickArea(main, window,
                  [] { return static_cast<CArea2*>(E2eGeneralView()->GetChange(CLocationText::loLatitude)); });
-    main.WaitFor("Change beside latitude opens the string dialog", [] {
+    std::string line;
+    float latitude = 0.0f;
+    main.WaitFor("Change beside latitude opens the string dialog", [&line, &latitude] {
+        line = E2eCommandLineText();
+        latitude = CApp2::GetEngine()->GetAstronomicClock()->GetLatitude();
         return E2eGeneralView()->GetDialog() != nullptr && E2eGeneralView()->GetDialog()->GetVisible();
     });
+    E2eRun("timeout 60 xdotool type --window " + window + " north");
+    E2eKey(window, "Return");
+    int held = 0;
+    main.WaitFor("north and Return: the dialog stays open with Invalid value and its Ok off", [&held, latitude] {
+        CDialogString* dialog = E2eGeneralView()->GetDialog();
+        return E2eStaysFor(held, 20,
+                           dialog != nullptr && dialog->Get() == "north" && dialog->GetErrorShown() &&
+                               dialog->GetErrorLabel()->GetLabel() == "Invalid value" &&
+                               !dialog->GetOkButton()->GetEnabled() &&
+                               CApp2::GetEngine()->GetAstronomicClock()->GetLatitude() == latitude);
+    });
+    for (int i = 0; i < 5; ++i) {
+        E2eKey(window, "BackSpace");
+    }
     E2eRun("timeout 60 xdotool type --window " + window + " 52.3");
     E2eKey(window, "Return");
     main.WaitFor("52.3 and Return: the engine's clock holds 52.3 and the sunrise field shows its sunrise", [] {
@@ -86,6 +105,7 @@ void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
                view->GetField(CLocationText::loLatitude)->GetText() == "52.30" &&
                view->GetSunrise()->GetText() == clock->GetSunrise().GetLabel24(true, false, false);
     });
+    E2eCommandLineKept(main, "text dialog", line);
 
     const TScreenSize had = CApp2::GetEngine()->GetOptions()->GetScreenSize();
     for (const TScreenSize size : {ssXga, had}) {
@@ -153,15 +173,28 @@ void E2eChecksOptionsComm(CE2eMainThread& main, const std::string& window) {
     });
 
     E2eClickArea(main, window, [] { return static_cast<CArea2*>(page()->GetChangeButton(P::poOsc)); });
-    main.WaitFor("Change beside the OSC port opens the number dialog", [] {
+    std::string line;
+    main.WaitFor("Change beside the OSC port opens the number dialog", [&line] {
+        line = E2eCommandLineText();
         return page()->GetPortDialog(P::poOsc) != nullptr && page()->GetPortDialog(P::poOsc)->GetVisible();
     });
+    // 70000 is no port: refused in the dialog, then taken back.
+    E2eRun("timeout 60 xdotool type --window " + window + " 70000");
+    main.WaitFor("70000: the number dialog shows Invalid value with its Ok off", [] {
+        CDialogNumber* dialog = page()->GetPortDialog(P::poOsc);
+        return dialog != nullptr && dialog->GetEditField()->GetText() == "70000" && dialog->GetErrorShown() &&
+               dialog->GetErrorLabel()->GetLabel() == "Invalid value" && !dialog->GetOkButton()->GetEnabled();
+    });
+    for (int i = 0; i < 5; ++i) {
+        E2eKey(window, "BackSpace");
+    }
     E2eRun("timeout 60 xdotool type --window " + window + " 9000");
     E2eKey(window, "Return");
     main.WaitFor("9000 and Return: the engine's OSC server listens on 9000 and the field reads 9000", [] {
         return CApp2::GetEngine()->GetOscManager()->GetPort() == 9000 && page()->GetPortDialog(P::poOsc) == nullptr &&
                page()->GetPortField(P::poOsc)->GetText() == "9000";
     });
+    E2eCommandLineKept(main, "number dialog", line);
     // Sent again now and then: the server may still be reopening its socket.
     int frames = 0;
     main.WaitFor("an oscsend to 9000 shows in the OSC monitor's In list", [&frames] {

@@ -46,7 +46,13 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
     });
     const bool fresh = E2ePatchTypes().empty();
     const std::size_t before = E2ePatchTypes().size();
-    E2ePatchAdd(main, window, "gen", "led", "LED RGB", "5 channel", 1);
+    std::string line;
+    E2ePatchAdd(main, window, "gen", "led", "LED RGB", "5 channel", 1, [&main, &line] {
+        main.WaitFor("the command line read", [&line] {
+            line = E2eCommandLineText();
+            return true;
+        });
+    });
     std::string seen;
     // On a new show they take the first two free runs of five channels.
     const bool added =
@@ -75,6 +81,7 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
     if (!added) {
         std::printf("seen %s\n", seen.c_str());
     }
+    E2eCommandLineKept(main, "personality picker", line);
     if (!fresh) {
         return;
     }
@@ -83,13 +90,20 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("Ctrl+A selects both fixtures",
                  [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 2; });
     E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2ePatchView()->GetAddress()); });
-    main.WaitFor("Address opens the address dialog", [] { return E2ePatchView()->GetDialogAddress() != nullptr; });
+    main.WaitFor("Address opens the address dialog", [&line] {
+        line = E2eCommandLineText();
+        return E2ePatchView()->GetDialogAddress() != nullptr;
+    });
+    // Letters and Backspace, which the address dialog does not take, stay in it.
+    E2eRun("timeout 60 xdotool type --window " + window + " ab");
+    E2eKey(window, "BackSpace");
     E2eRun("timeout 60 xdotool type --window " + window + " 101");
     E2eKey(window, "Return");
     main.WaitFor("the engine gives them channels 101 and 106", [] {
         return E2ePatchTypes() ==
                std::vector<std::string>{"Generic/LED RGB/5 channel@0:101", "Generic/LED RGB/5 channel@0:106"};
     });
+    E2eCommandLineKept(main, "address dialog", line);
 
     E2ePatchAdd(main, window, "cor", "par", "Par RGB", "", 0);
     const bool par = main.WaitFor("a Corvane Par RGB is patched", [&seen] {

@@ -296,7 +296,14 @@ void E2eChecksPalette(CE2eMainThread& main, const std::string& window) {
                E2ePaletteWindow()->GetChange()->GetEnabled();
     });
     E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2ePaletteWindow()->GetChange()); });
-    main.WaitFor("Change opens the level dialog", [] { return E2ePaletteWindow()->GetDialogFloat() != nullptr; });
+    std::string line;
+    main.WaitFor("Change opens the level dialog", [&line] {
+        line = E2eCommandLineText();
+        return E2ePaletteWindow()->GetDialogFloat() != nullptr;
+    });
+    // Letters and Backspace, which the level dialog does not take, stay in it.
+    E2eRun("timeout 60 xdotool type --window " + window + " ab");
+    E2eKey(window, "BackSpace");
     E2eRun("timeout 60 xdotool type --window " + window + " 15");
     main.WaitFor("15 typed", [] {
         CDialogFloat* dialog = E2ePaletteWindow()->GetDialogFloat();
@@ -308,6 +315,7 @@ void E2eChecksPalette(CE2eMainThread& main, const std::string& window) {
         return levels.size() == 2 && std::abs(levels[0] - 0.15f) < 0.005f && std::abs(levels[1] - 0.15f) < 0.005f &&
                E2ePaletteWindow()->GetDialogFloat() == nullptr;
     });
+    E2eCommandLineKept(main, "value dialog", line);
 
     E2eKey(window, "Insert");
     main.WaitFor("Insert opens the attribute picker", [] { return E2ePaletteWindow()->GetDialogAdd() != nullptr; });

@@ -100,6 +100,34 @@ std::string WindowCuelistNumber(const CCueNumber& number) {
     return text;
 }
 
+// What the number and link dialogs take: the "%u.%u" they show, a major
+// number with an optional minor one, each within 16 bits as a cue number
+// keeps it, so that no text is read as another number.
+bool WindowCuelistNumberTakes(const std::string& text) {
+    constexpr unsigned c_largest_part = 65535;
+    constexpr std::size_t c_part_digits = 5;
+    std::size_t at = 0;
+    for (int part = 0; part < 2; ++part) {
+        const std::size_t start = at;
+        unsigned value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < c_part_digits) {
+            value = value * 10 + static_cast<unsigned>(text[at] - '0');
+            ++at;
+        }
+        if (at == start || value > c_largest_part) {
+            return false;
+        }
+        if (at == text.size()) {
+            return true;
+        }
+        if (text[at] != '.' || part == 1) {
+            return false;
+        }
+        ++at;
+    }
+    return false;
+}
+
 // A bar's share; a zero divisor gives a full bar for a positive numerator.
 float WindowCuelistShare(float numerator, float divisor) {
     if (divisor == 0.0f) {
@@ -620,6 +648,7 @@ void CWindowCuelist::OnChange(CArea2* sender) {
 void CWindowCuelist::OpenNumber(const CPrxCue* cue) {
     m_dialog_number = new CDialogString(this);
     m_dialog_number->SetLabel("Set Number");
+    m_dialog_number->SetValueCheck(&WindowCuelistNumberTakes);
     m_dialog_number->Set(WindowCuelistNumber(cue->GetNumber()));
     AddPopup(m_dialog_number, false);
 }
@@ -702,6 +731,7 @@ void CWindowCuelist::OnButtonChange() {
         if (width == 1 && cue != nullptr) {
             m_dialog_link = new CDialogString(this);
             m_dialog_link->SetLabel("Set Link");
+            m_dialog_link->SetValueCheck(&WindowCuelistNumberTakes);
             m_dialog_link->Set(WindowCuelistNumber(cue->GetLink()));
             AddPopup(m_dialog_link, false);
         }

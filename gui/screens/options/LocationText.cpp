@@ -20,40 +20,57 @@ constexpr SLocationRange c_location_ranges[] = {
     {-12.0, 14.0, true},
 };
 
-// The leading whole number; false without digits or beyond a long.
-bool LocationWhole(const char* text, double& read) {
-    char* end = nullptr;
+// The leading whole number; false without digits or beyond a long. `end`
+// receives the position behind it.
+bool LocationWhole(const char* text, double& read, const char*& end) {
+    char* stop = nullptr;
     errno = 0;
-    const long whole = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE) {
+    const long whole = std::strtol(text, &stop, 10);
+    if (stop == text || errno == ERANGE) {
         return false;
     }
     read = static_cast<double>(whole);
+    end = stop;
     return true;
 }
 
 // The leading number; false without one or beyond the float range.
-bool LocationFraction(const char* text, double& read) {
+bool LocationFraction(const char* text, double& read, const char*& end) {
     float value = 0.0f;
-    if (numbertext::ScanFloat(text, value) == nullptr) {
+    const char* stop = numbertext::ScanFloat(text, value);
+    if (stop == nullptr) {
         return false;
     }
     read = static_cast<double>(value);
+    end = stop;
+    return true;
+}
+
+// Read's work; `end` receives where the number ended.
+bool LocationRead(CLocationText::TLocation location, const std::string& text, double& value, const char*& end) {
+    if (location > CLocationText::loUtc) {
+        return false;
+    }
+    const SLocationRange& range = c_location_ranges[location];
+    double read = 0.0;
+    const bool number =
+        range.whole ? LocationWhole(text.c_str(), read, end) : LocationFraction(text.c_str(), read, end);
+    if (!number || !std::isfinite(read) || read < range.minimum || read > range.maximum) {
+        return false;
+    }
+    value = read;
     return true;
 }
 
 } // namespace
 
 bool CLocationText::Read(TLocation location, const std::string& text, double& value) {
-    if (location > loUtc) {
-        return false;
-    }
-    const SLocationRange& range = c_location_ranges[location];
-    double read = 0.0;
-    const bool number = range.whole ? LocationWhole(text.c_str(), read) : LocationFraction(text.c_str(), read);
-    if (!number || !std::isfinite(read) || read < range.minimum || read > range.maximum) {
-        return false;
-    }
-    value = read;
-    return true;
+    const char* end = nullptr;
+    return LocationRead(location, text, value, end);
+}
+
+bool CLocationText::Takes(TLocation location, const std::string& text) {
+    double value = 0.0;
+    const char* end = nullptr;
+    return LocationRead(location, text, value, end) && end == text.c_str() + text.size();
 }

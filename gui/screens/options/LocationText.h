@@ -16,4 +16,8 @@ public:
     // fraction cut off. No number, an overflow, NaN, infinity or a value out
     // of range give false and leave `value` alone.
     static bool Read(TLocation location, const std::string& text, double& value);
+    // What the dialog takes: a text Read accepts that is the number and
+    // nothing after it, so that "52.3abc" or a UTC offset of "5.5" is
+    // refused rather than read as 52.3 or 5.
+    static bool Takes(TLocation location, const std::string& text);
 };

@@ -281,6 +281,7 @@ void CViewOptionsGeneral::OpenDialog(TLocation location) {
     auto* dialog = new CDialogString(this);
     m_dialog = dialog;
     m_dialog_location = location;
+    dialog->SetValueCheck([location](const std::string& text) { return CLocationText::Takes(location, text); });
     dialog->Set(LocationText(location));
     dialog->SetLabel(c_general_dialog_captions[location]);
     AddPopup(dialog, false);

@@ -311,6 +311,9 @@ void CWindowOptionsCommOsc::OpenPortDialog(TPort port) {
     auto* dialog = new CDialogNumber(this);
     row.dialog = dialog;
     dialog->SetLabel("Set Port Number");
+    // The servers ignore port 0 and keep 16 bits.
+    dialog->SetMin(1);
+    dialog->SetMax(c_port_max);
     dialog->Set(GetPort(port));
     AddPopup(dialog, false);
 }

@@ -7,10 +7,46 @@
 #include "gui/toolkit/AreaEditField.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr int c_duration_gap = 4;
+
+// Moves past a run of digits; false for none or more than `most`.
+bool DurationDigits(const std::string& text, std::size_t& at, std::size_t most) {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        ++at;
+    }
+    return at > start && at - start <= most;
+}
+
+bool DurationDecimalMark(char mark) {
+    return mark == '.' || mark == ',';
+}
+
+// After the first number: its letter, then a number and its letter, and so
+// on, each letter after the one before (the parser drops a last number
+// without its letter: "1h30" is one hour).
+bool DurationUnits(const std::string& text, std::size_t at) {
+    static const char c_units[] = "hms";
+    std::size_t next = 0;
+    while (true) {
+        const char* unit = std::strchr(c_units + next, text[at]);
+        if (unit == nullptr || *unit == '\0') {
+            return false;
+        }
+        next = static_cast<std::size_t>(unit - c_units) + 1;
+        if (++at == text.size()) {
+            return true;
+        }
+        if (!DurationDigits(text, at, CDialogDuration::c_max_digits) || at == text.size()) {
+            return false;
+        }
+    }
+}
+
 constexpr unsigned c_duration_button_width = 100;
 
 CAreaButtonSoft* DurationButton(CDialogDuration* dialog, const char* label, bool translate) {
@@ -60,8 +96,45 @@ void CDialogDuration::SetLabel(const std::string& text) {
     m_caption->SetLabel(text, true, true, true);
 }
 
+bool CDialogDuration::Readable(const std::string& text) {
+    std::size_t at = 0;
+    if (text.empty()) {
+        return true;
+    }
+    if (!DurationDigits(text, at, c_max_digits)) {
+        return false;
+    }
+    if (at == text.size()) {
+        return true;
+    }
+    if (DurationDecimalMark(text[at])) {
+        ++at;
+        return DurationDigits(text, at, c_max_digits) && (at == text.size() || text.substr(at) == "s");
+    }
+    if (text[at] != ':') {
+        return DurationUnits(text, at);
+    }
+    for (int colons = 0; colons < 2 && at < text.size() && text[at] == ':'; ++colons) {
+        ++at;
+        if (!DurationDigits(text, at, c_max_digits)) {
+            return false;
+        }
+    }
+    if (at == text.size()) {
+        return true;
+    }
+    // Hundredths: the parser refuses more than two digits.
+    if (!DurationDecimalMark(text[at])) {
+        return false;
+    }
+    ++at;
+    return DurationDigits(text, at, 2) && at == text.size();
+}
+
 void CDialogDuration::UpdateControls() {
-    m_ok->SetEnabled(true);
+    const bool readable = Readable(m_field->GetText());
+    m_ok->SetEnabled(readable);
+    m_field->SetColourPen(readable ? m_colour_pen : c_colour_error);
     m_clear->SetEnabled(!m_field->GetText().empty());
 }
 

@@ -10,7 +10,8 @@ class CAreaCaptionBar;
 class CAreaEditField;
 
 // A duration typed as text ("1h30m", "2m5s", "90"): the text is the value,
-// read by the time parser when the owner asks; any text may be confirmed.
+// read by the time parser when the owner asks. A text the parser would not
+// read as written turns the field red and "Ok" off; the empty text is zero.
 // The "X" button empties the field. GUI thread only.
 class CDialogDuration : public CDialog {
 public:
@@ -25,8 +26,16 @@ public:
     // The field read by the general time parser.
     CTime Get() const;
     void SetLabel(const std::string& text);
-    // "Ok" stays enabled; the clear button only while there is text.
+    // "Ok" and the field's pen follow Readable; the clear button is on
+    // only while there is text.
     void UpdateControls();
+    // The forms the parser reads whole, without a sign and with numbers of
+    // at most c_max_digits: seconds ("90", "1.5", "1.5s"), colons ("1:30",
+    // "1:02:03", either with ".hh" hundredths) and units in the order h, m,
+    // s, each number with its letter ("1h30m", "2m5s"); the empty text too.
+    static bool Readable(const std::string& text);
+    static constexpr std::size_t c_max_digits = 9;
+    static constexpr CColour8 c_colour_error = CColour8(255, 0, 0, 255);
 
     void OnButtonChange(CArea2* source);
 

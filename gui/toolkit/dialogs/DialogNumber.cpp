@@ -60,6 +60,11 @@ void CDialogNumber::SetMin(unsigned minimum) {
     UpdateControls();
 }
 
+void CDialogNumber::SetMax(unsigned maximum) {
+    m_max = maximum;
+    UpdateControls();
+}
+
 void CDialogNumber::Set(unsigned value) {
     m_edit->SetText(std::to_string(value), false, true);
     m_edit->SelectAll();
@@ -106,7 +111,7 @@ void CDialogNumber::UpdateControls() {
     const std::string text = m_edit->GetText();
     uint32_t number = 0;
     m_error_shown = true;
-    if (!AllDigits(text) || !ScanUnsigned(text, number)) {
+    if (!AllDigits(text) || !ScanUnsigned(text, number) || number > m_max) {
         m_error->SetLabel("Invalid value", true, false, false);
     } else if (number < m_min) {
         m_error->SetLabel("Value too low", true, false, false);

@@ -11,8 +11,9 @@ class CAreaEditField;
 class CAreaLabel;
 
 // Asks for an unsigned number typed into an edit field: only decimal digits
-// for a value up to 4294967295 and not below the minimum are accepted; else
-// a red message says why and "Ok" stays disabled. "Ok" 1, "Cancel" 2.
+// for a value not below the minimum and not above the maximum (at most
+// 4294967295) are accepted; else a red message says why and "Ok" stays
+// disabled. "Ok" 1, "Cancel" 2.
 // Return and Escape press those buttons but stay unhandled. GUI thread only.
 class CDialogNumber : public CDialog {
 public:
@@ -29,6 +30,9 @@ public:
     void SetLabel(const std::string& text);
     void SetMin(unsigned minimum);
     unsigned GetMin() const { return m_min; }
+    // Above it the text is an "Invalid value", as the callers cannot take it.
+    void SetMax(unsigned maximum);
+    unsigned GetMax() const { return m_max; }
     // The digits replace the text, selected so that typing replaces them.
     void Set(unsigned value);
     // The text as a number; 0 when it does not convert or is too large.
@@ -75,5 +79,6 @@ private:
     CAreaLabel* m_error = nullptr;
     CAreaCaptionBar* m_caption = nullptr;
     unsigned m_min = 0;
+    unsigned m_max = UINT32_MAX;
     bool m_error_shown = false;
 };

@@ -97,6 +97,11 @@ void CDialogString::SetIpValidation(bool validate) {
     m_ip_validation = validate;
 }
 
+void CDialogString::SetValueCheck(std::function<bool(const std::string&)> check) {
+    m_value_check = std::move(check);
+    UpdateControls();
+}
+
 void CDialogString::SetLabel(const std::string& text) {
     m_caption->SetLabel(text, true, true, true);
 }
@@ -110,6 +115,8 @@ void CDialogString::UpdateControls() {
         m_error->SetLabel("Label too long", true, false, false);
     } else if (m_ip_validation && !CIpAddress::Validate(text)) {
         m_error->SetLabel("Invalid IP", true, false, false);
+    } else if (m_value_check && !m_value_check(text)) {
+        m_error->SetLabel("Invalid value", true, false, false);
     } else {
         m_error_shown = false;
     }

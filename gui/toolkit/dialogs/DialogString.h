@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/dialogs/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,8 +12,9 @@ class CAreaEditField;
 class CAreaLabel;
 
 // Asks for a line of text such as a label: forbidden characters, more than
-// 64 bytes and, when asked, a text that is no IPv4 address are refused with
-// a red message and a disabled "Ok". "X" empties the field. "Ok" 1,
+// 64 bytes and, when asked, a text that is no IPv4 address or that the
+// caller's value check refuses are refused with a red message and a
+// disabled "Ok". "X" empties the field. "Ok" 1,
 // "Cancel" 2. GUI thread only.
 class CDialogString : public CDialog {
 public:
@@ -32,6 +34,9 @@ public:
     const std::string& GetInvalidChars() const { return m_invalid_chars; }
     // The text must also be a dotted IPv4 address, with or without a port.
     void SetIpValidation(bool validate);
+    // The text must also be a value the caller can take; else "Invalid
+    // value". Runs on every change, so it must be quick. Empty: none.
+    void SetValueCheck(std::function<bool(const std::string&)> check);
     // Translated, upper-cased and shrunk to fit.
     void SetLabel(const std::string& text);
     // The size for a parent of that size on the current display kind.
@@ -75,5 +80,6 @@ private:
     CAreaCaptionBar* m_caption = nullptr;
     std::string m_invalid_chars = c_default_invalid_chars;
     bool m_ip_validation = false;
+    std::function<bool(const std::string&)> m_value_check;
     bool m_error_shown = false;
 };

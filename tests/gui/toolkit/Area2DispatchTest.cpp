@@ -331,6 +331,57 @@ TEST_F(Area2Dispatch, KeysTextAndUserEventsFollowFocusAndListOrder) {
     EXPECT_EQ(Take(), SLog{"popup OnUserEvent 5"});
 }
 
+// A dialog opened deep in the tree is modal for keys and text: nothing
+// beside or behind it hears a press or a text, not even a focus left
+// outside it; a focus inside hears each once. Releases still pass on, so
+// that what took a press before the dialog opened lets go.
+TEST_F(Area2Dispatch, KeysAndTextStayInTheShownPopup) {
+    auto* before = Child(m_root.get(), "before", 0, 0);
+    auto* panel = Child(m_root.get(), "panel", 100, 0, 300, 300);
+    auto* owner = Child(panel, "owner", 0, 0, 300, 300);
+    Child(m_root.get(), "after", 0, 200);
+    m_root->SetFocus(before);
+    auto* dialog = Popup(owner, "dialog", 100, 100);
+    auto* field = Child(dialog, "field", 0, 0, 50, 20);
+    const SLog press{"field OnKeyDown", "dialog OnKeyDown"};
+    for (int key : {int{'a'}, int{'5'}, 8, CArea2::c_key_return}) {
+        EXPECT_EQ(Key(key), press) << key;
+    }
+    const auto text = [&](const std::string& typed) {
+        Take();
+        bool handled = false;
+        m_root->TextInput(typed, handled);
+        return Take();
+    };
+    EXPECT_EQ(text("a"), (SLog{"field OnTextInput a", "dialog OnTextInput a"}));
+    Take();
+    bool handled = false;
+    m_root->KeyUp('a', handled);
+    EXPECT_EQ(Take(), (SLog{"before OnKeyUp", "field OnKeyUp", "dialog OnKeyUp", "panel OnKeyUp", "after OnKeyUp",
+                            "root OnKeyUp"}));
+
+    m_root->SetFocus(field);
+    EXPECT_EQ(Key('a'), press);
+    EXPECT_EQ(text("b"), (SLog{"field OnTextInput b", "dialog OnTextInput b"}));
+    field->consumes = {"OnKeyDown"};
+    EXPECT_EQ(Key('a'), SLog{"field OnKeyDown"});
+    field->consumes.clear();
+
+    // A popup over a hidden screen is not shown: the tree hears the key.
+    const SLog tree{"before OnKeyDown", "owner OnKeyDown", "panel OnKeyDown", "after OnKeyDown", "root OnKeyDown"};
+    panel->SetVisible(false);
+    m_root->SetFocus(nullptr);
+    EXPECT_EQ(Key('a'), (SLog{"before OnKeyDown", "after OnKeyDown", "root OnKeyDown"}));
+    panel->SetVisible(true);
+    // The last opened popup over the tree takes the keys, until it closes.
+    Popup(field, "inner", 20, 10);
+    EXPECT_EQ(Key('a'), SLog{"inner OnKeyDown"});
+    field->ClosePopup();
+    EXPECT_EQ(Key('a'), press);
+    owner->ClosePopup();
+    EXPECT_EQ(Key('a'), tree);
+}
+
 TEST_F(Area2Dispatch, BlurTellsTheFocusedAreaOfPressesOutsideIt) {
     auto* a = Child(m_root.get(), "a", 100, 100);
     m_root->SetFocus(a);

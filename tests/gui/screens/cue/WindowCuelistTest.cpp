@@ -409,6 +409,28 @@ TEST_F(WindowCuelistTest, TimeDialogOverThreeColumnsSetsEveryTimeOfEveryRow) {
     EXPECT_EQ(m_window->GetDialogTime(), nullptr);
     EXPECT_TRUE(SentTexts().empty());
     EXPECT_DOUBLE_EQ(m_list->GetItemCue(1)->GetDelay().CastToDouble(), 1.5);
+
+    // A text the time parser cannot read is refused in the dialog: Return
+    // leaves it open and sends nothing, where it once set every time to 0.
+    m_window->SetVisible(true);
+    Pump(2);
+    Click(m_window->GetChange());
+    ASSERT_NE(m_window->GetDialogTime(), nullptr);
+    for (const char* text : {"soon", "-1", "1.5.5"}) {
+        SCOPED_TRACE(text);
+        m_window->GetDialogTime()->GetField()->SetText(text, false, true);
+        EXPECT_FALSE(m_window->GetDialogTime()->GetOkButton()->GetEnabled());
+        KeyDown(CArea2::c_key_return);
+        KeyUp(CArea2::c_key_return);
+        Pump(2);
+        ASSERT_NE(m_window->GetDialogTime(), nullptr);
+        for (const TCmdCommand command : {TCmdCommand::SetDelay, TCmdCommand::SetFadeIn, TCmdCommand::SetFadeOut}) {
+            EXPECT_TRUE(SentOf(command).empty());
+        }
+    }
+    m_window->ClosePopup();
+    Pump(2);
+    EXPECT_DOUBLE_EQ(m_list->GetItemCue(1)->GetDelay().CastToDouble(), 1.5);
 }
 
 TEST_F(WindowCuelistTest, DoubleClicksStepTheConditionAndNothingInAChase) {
@@ -446,12 +468,24 @@ TEST_F(WindowCuelistTest, NumberDialogShowsTheNumberAndRenumbersTheSelection) {
     ASSERT_NE(dialog, nullptr);
     const CCueNumber number = CueMirror(4)->GetNumber();
     EXPECT_EQ(dialog->Get(), std::to_string(number.GetMajor()) + "." + std::to_string(number.GetMinor()));
-    dialog->Set("abc");
+    // A text that is no cue number is refused in the dialog, where it once
+    // renumbered the cues 0.
+    for (const char* text : {"abc", "", "-1", "1.2.3", "70000", "1.70000", "1.", "1.5x"}) {
+        SCOPED_TRACE(text);
+        dialog->Set(text);
+        EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
+        EXPECT_EQ(dialog->GetErrorLabel()->GetLabel(), "Invalid value");
+        Click(dialog->GetOkButton());
+        Pump(2);
+        EXPECT_EQ(m_window->GetDialogNumber(), dialog);
+        EXPECT_TRUE(SentOf(TCmdCommand::ccSetNumber).empty());
+    }
+    dialog->Set("7.5");
     Click(dialog->GetOkButton());
     const std::vector<SScreenSent> sent = SentOf(TCmdCommand::ccSetNumber);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].recipient, static_cast<int>(TCmdRecepient::CueList));
-    EXPECT_EQ(CCueNumber(sent[0].argument1).GetMajor(), 0);
+    EXPECT_EQ(CCueNumber(sent[0].argument1), CCueNumber(7, 5));
     EXPECT_EQ(m_window->GetDialogNumber(), nullptr);
 }
 
@@ -462,6 +496,9 @@ TEST_F(WindowCuelistTest, LinkDialogSetsEveryRowOfTheRectangle) {
     CDialogString* dialog = m_window->GetDialogLink();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Get(), "0.0");
+    EXPECT_TRUE(dialog->GetOkButton()->GetEnabled());
+    dialog->Set("next");
+    EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
     dialog->Set("1.5");
     Click(dialog->GetOkButton());
     EXPECT_EQ(m_list->GetItemCue(2)->GetLink(), CCueNumber(1, 5));

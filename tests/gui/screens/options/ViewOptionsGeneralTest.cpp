@@ -230,8 +230,14 @@ TEST_F(ViewOptionsGeneralTest, ChangeOpensTheDialogAndOnlyAReadableNewValueGoesO
         // The clock's mirror's rule: the same value again sends nothing.
         Type(c.location, c.text);
         EXPECT_TRUE(SentOf(c.command).empty());
-        Type(c.location, "abc");
+        // Refused in the dialog, whose Ok stays off.
+        Click(m_view->GetChange(c.location));
+        m_view->GetDialog()->Set("abc");
+        EXPECT_FALSE(m_view->GetDialog()->GetOkButton()->GetEnabled());
+        Click(m_view->GetDialog()->GetOkButton());
+        Pump();
         EXPECT_TRUE(SentOf(c.command).empty());
+        m_view->ClosePopup();
     }
     EXPECT_EQ(m_view->GetField(L::loLatitude)->GetText(), "52.30");
     EXPECT_EQ(m_view->GetField(L::loLongitude)->GetText(), "-0.12");

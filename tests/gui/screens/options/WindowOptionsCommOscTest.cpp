@@ -174,20 +174,41 @@ TEST_F(WindowOptionsCommOscTest, PortFieldsShowTheServersPortsFollowTheirChangeA
     EXPECT_EQ(m_root->GetOscManager()->GetPort(), 8100u);
 }
 
-TEST_F(WindowOptionsCommOscTest, ThePortDialogSendsADifferentPortOnceAndRefusesPortsBeyondSixteenBits) {
+// Ports the servers cannot take (0, beyond sixteen bits) are refused in the
+// dialog: its Ok stays off, and nothing is sent or logged.
+TEST_F(WindowOptionsCommOscTest, ThePortDialogSendsADifferentPortOnceAndRefusesPortsOutsideOneToSixteenBits) {
     Show();
     const struct {
         P::TPort port;
         unsigned value;
         bool sent;
         const char* shown;
+        bool refused;
     } cases[] = {
-        {P::poOsc, 9000, true, "9000"},   {P::poOsc, 9000, false, "9000"},  {P::poOsc, 0, true, "9000"},
-        {P::poOsc, 65536, false, "9000"}, {P::poOsc, 70000, false, "9000"}, {P::poUdp, 7001, true, "7001"},
-        {P::poUdp, 70000, false, "7001"}, {P::poOsc, 65535, true, "65535"},
+        {P::poOsc, 9000, true, "9000", false},  {P::poOsc, 9000, false, "9000", false},
+        {P::poOsc, 0, false, "9000", true},     {P::poOsc, 65536, false, "9000", true},
+        {P::poOsc, 70000, false, "9000", true}, {P::poUdp, 7001, true, "7001", false},
+        {P::poUdp, 70000, false, "7001", true}, {P::poOsc, 65535, true, "65535", false},
+        {P::poUdp, 1, true, "1", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.port) + " " + std::to_string(each.value));
+        if (each.refused) {
+            Click(m_page->GetChangeButton(each.port));
+            CDialogNumber* dialog = m_page->GetPortDialog(each.port);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Set(each.value);
+            EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
+            EXPECT_TRUE(dialog->GetErrorShown());
+            Click(dialog->GetOkButton());
+            Pump(2);
+            EXPECT_EQ(m_page->GetPortDialog(each.port), dialog);
+            EXPECT_TRUE(SentOf(TCmdCommand::ccSetPort).empty());
+            Click(dialog->GetCancelButton());
+            Pump();
+            EXPECT_EQ(m_page->GetPortField(each.port)->GetText(), each.shown);
+            continue;
+        }
         const std::vector<SScreenSent> sent = ChangePort(each.port, each.value);
         ASSERT_EQ(sent.size(), each.sent ? 1u : 0u);
         if (each.sent) {
@@ -198,9 +219,7 @@ TEST_F(WindowOptionsCommOscTest, ThePortDialogSendsADifferentPortOnceAndRefusesP
         }
         EXPECT_EQ(m_page->GetPortField(each.port)->GetText(), each.shown);
     }
-    const std::vector<std::string> log = Logged("Options");
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_NE(log[0].find("65536"), std::string::npos) << log[0];
+    EXPECT_TRUE(Logged("Options").empty());
 }
 
 TEST_F(WindowOptionsCommOscTest, ThePortDialogIsCaptionedAndPresetAndItsCancelSendsNothing) {

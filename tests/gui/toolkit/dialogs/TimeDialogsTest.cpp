@@ -78,11 +78,43 @@ TEST_F(TimeDialogTest, DurationShowsCompactTextSelectedAndReadsItBack) {
     EXPECT_EQ(dialog->Get(), CTime(5400.0));
     EXPECT_TRUE(dialog->GetClearButton()->GetEnabled());
 
-    // Any text goes; the general parser reads it when the owner asks.
-    for (const char* text : {"2m5s", "90", "", "nonsense", "99999999999h"}) {
-        dialog->GetField()->SetText(text, false, true);
-        EXPECT_TRUE(dialog->GetOkButton()->GetEnabled()) << text;
-        EXPECT_EQ(dialog->Get(), CTime(std::string(text))) << text;
+    // A text the general parser reads as written goes, and the parser reads
+    // it when the owner asks; another turns the field red and Ok off.
+    const struct {
+        const char* text;
+        bool readable;
+        double seconds;
+    } texts[] = {
+        {"2m5s", true, 125},
+        {"90", true, 90},
+        {"", true, 0},
+        {"1.5", true, 1.5},
+        {"1,50s", true, 1.5},
+        {"1:30", true, 5400},
+        {"1:02:03", true, 3723},
+        {"1:02:03.45", true, 3723.45},
+        {"1h30", false, 0},
+        {"1h5s", true, 3605},
+        {"0s", true, 0},
+        {"nonsense", false, 0},
+        {"-2", false, 0},
+        {"+2", false, 0},
+        {"1.5.5", false, 0},
+        {"2s5m", false, 0},
+        {"5s3", false, 0},
+        {"1:2:3:4", false, 0},
+        {"1:02:03.456", false, 0},
+        {"h", false, 0},
+        {"1.", false, 0},
+        {"99999999999h", false, 0},
+    };
+    for (const auto& each : texts) {
+        dialog->GetField()->SetText(each.text, false, true);
+        EXPECT_EQ(dialog->GetOkButton()->GetEnabled(), each.readable) << each.text;
+        EXPECT_EQ(dialog->GetField()->GetColourPen() == CDialogDuration::c_colour_error, !each.readable) << each.text;
+        if (each.readable) {
+            EXPECT_NEAR(dialog->Get().CastToDouble(), each.seconds, 1e-6) << each.text;
+        }
     }
     dialog->GetField()->SetText("2m5s", false, true);
     EXPECT_EQ(dialog->Get(), CTime(125.0));
