@@ -21,6 +21,11 @@ set(LANTARA_LAYER_BELOW_toolkit engine)
 set(LANTARA_LAYER_BELOW_screens proxy toolkit)
 set(LANTARA_LAYER_BELOW_shell screens)
 
+# X11's headers define None, Bool, Status and more as macros, which would
+# meet every source of a batch: the one source that reads the X server's
+# event times is compiled alone.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/shell/App2ServerTime.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
 # The engine's areas from the bottom, one rank per entry (areas of one rank
 # joined by commas), as scripts/check-layers states them: the order written
 # once, for the includes and the build alike.

@@ -103,6 +103,9 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
         m_sdl = SDL_Init(SDL_INIT_EVENTS) >= 0;
     }
     App2Step("SDL_Init");
+    // The X server's times of button releases pair double clicks
+    // (App2ServerTime.cpp).
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     m_sdl_net = i_net_init() == 0;
     if (!m_sdl_net) {
         std::printf("ERROR SDLNet_Init\n");

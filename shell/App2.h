@@ -279,6 +279,9 @@ public:
     // Records this release; true when it ends a double click (within the
     // gap and at most 19 pixels away) or a double tap (99 pixels).
     static bool IsDoubleClick(const CPoint& point, uint64_t at);
+    // The X server's time and button of the X release that a window-system
+    // event carries; false for any other event and off X11.
+    static bool ServerRelease(const SDL_Event& event, uint64_t& milliseconds, unsigned& button);
     static bool IsDoubleTap(const CPoint& point, uint64_t at);
     // Key code to character code: Shift by the US layout, Caps Lock for
     // letters, keypad keys to their characters; other keys unchanged.

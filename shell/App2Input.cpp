@@ -17,9 +17,30 @@
 bool CApp2::i_shift = false;
 bool CApp2::i_ctrl = false;
 bool CApp2::i_alt = false;
-uint64_t (*CApp2::i_event_ticks)(const SDL_Event& event) = [](const SDL_Event& event) -> uint64_t {
-    return event.common.timestamp;
+namespace {
+
+// The last X release of the three buttons SDL reports by the same numbers,
+// until SDL's own release event takes it.
+struct SApp2ServerRelease {
+    uint64_t milliseconds = 0;
+    unsigned button = 0;
 };
+SApp2ServerRelease g_app2_server_release;
+
+uint64_t App2EventTicks(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONUP && g_app2_server_release.button != 0) {
+        const bool same = g_app2_server_release.button == event.button.button;
+        g_app2_server_release.button = 0;
+        if (same) {
+            return g_app2_server_release.milliseconds;
+        }
+    }
+    return event.common.timestamp;
+}
+
+} // namespace
+
+uint64_t (*CApp2::i_event_ticks)(const SDL_Event& event) = &App2EventTicks;
 int64_t CApp2::i_previous_double_click_ticks = -1;
 int64_t CApp2::i_maximum_double_click_ticks = 400;
 CPoint CApp2::i_previous_double_click_point;
@@ -344,6 +365,16 @@ void App2OnForeground(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) {
 
 // The renderer lost its textures: the next frame builds window, renderer
 // and root area anew, as a change of resolution does.
+void App2OnWindowSystem(const SDL_Event& event, CPoint& /*lastMouse*/) {
+    uint64_t milliseconds = 0;
+    unsigned button = 0;
+    // The wheel's X buttons come as SDL wheel events and SDL numbers the
+    // side buttons otherwise: only the first three are the same.
+    if (CApp2::ServerRelease(event, milliseconds, button) && button >= SDL_BUTTON_LEFT && button <= SDL_BUTTON_RIGHT) {
+        g_app2_server_release = {milliseconds, button};
+    }
+}
+
 void App2OnRenderReset(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) {
     CApp2::i_restart_screen_resolution = true;
 }
@@ -355,7 +386,7 @@ struct SApp2InputRow {
     void (*handle)(const SDL_Event& event, CPoint& lastMouse);
 };
 
-const std::array<SApp2InputRow, 17> c_app2_input = {{
+const std::array<SApp2InputRow, 18> c_app2_input = {{
     {SDL_APP_DIDENTERBACKGROUND, false, &App2OnBackground},
     {SDL_APP_DIDENTERFOREGROUND, false, &App2OnForeground},
     {SDL_WINDOWEVENT, true, &App2OnWindow},
@@ -373,6 +404,7 @@ const std::array<SApp2InputRow, 17> c_app2_input = {{
     {SDL_USEREVENT, true, &App2OnUser},
     {SDL_RENDER_DEVICE_RESET, false, &App2OnRenderReset},
     {SDL_RENDER_TARGETS_RESET, false, nullptr},
+    {SDL_SYSWMEVENT, false, &App2OnWindowSystem},
 }};
 
 void App2Dispatch(const SDL_Event& event, CPoint& lastMouse) {

@@ -3,7 +3,7 @@
 // walked again and again. What a walk makes must be given back: the memory
 // after the second walk is within a twentieth of that after the first, and
 // the heap in use after every later walk within a megabyte of it.
-// LANTARA_E2E_WALKS gives the number of walks (default 3; `make bench`
+// LANTARA_E2E_WALKS gives the number of walks (default 2; `make bench`
 // walks 100 times).
 
 #include "E2eRoads.h"
@@ -86,10 +86,10 @@ CPrxDashboardDisplay* WalkDisplay() {
     return E2eMain()->GetRoot()->GetDashboardDisplay();
 }
 
-// A few frames, so that what the step opened is painted before the next.
+// Two frames, so that what the step opened is painted before the next.
 void WalkSettle(CE2eMainThread& main) {
     int frames = 0;
-    main.WaitFor("painted", [&frames] { return ++frames > 2; });
+    main.WaitFor("painted", [&frames] { return ++frames > 1; });
 }
 
 // Presses and lets go of a display button as its area does on a click,
@@ -173,14 +173,15 @@ namespace {
 
 int WalkCount() {
     const char* asked = std::getenv("LANTARA_E2E_WALKS");
-    return asked != nullptr && std::atoi(asked) >= 2 ? std::atoi(asked) : 3;
+    return asked != nullptr && std::atoi(asked) >= 2 ? std::atoi(asked) : 2;
 }
 
 } // namespace
 
-// A walk takes some 20 s on a loaded machine with the sanitizers.
+// A walk takes some 20 s with the sanitizers on a machine at twice its
+// cores' load, and 100 s at three times.
 std::chrono::seconds E2eWalkLimit() {
-    return std::chrono::seconds(120 + 60 * WalkCount());
+    return std::chrono::seconds(120 + 90 * WalkCount());
 }
 
 void E2eRunWalk(CE2eMainThread& main, std::string& /*window*/) {

@@ -129,4 +129,62 @@ TEST(App2X11, XdotoolReachesTheRootArea) {
     waitpid(server, nullptr, 0);
 }
 
+// The two clicks of a double click, read by SDL in two frames with a slow
+// one between: they pair by the X server's times, not by when SDL read them.
+TEST(App2X11, ADoubleClickPairsAcrossASlowFrame) {
+    if (!X11HasTool("Xvfb") || !X11HasTool("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool missing";
+    }
+    std::string display;
+    const pid_t server = X11StartServer(display);
+    ASSERT_GT(server, 0);
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // As the shell's start does.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_Window* window = SDL_CreateWindow("lantara slow frame", 0, 0, 400, 300, SDL_WINDOW_SHOWN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    CX11Recorder root;
+    root.SetVisible(true);
+    CApp2::i_area = &root;
+    CPoint last;
+    bool quit = false;
+    const auto pump = [&](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            CApp2::DispatchEvents(last, quit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    pump(300);
+    const std::string tool = "DISPLAY=" + display + " xdotool ";
+    int status = -1;
+    std::thread driver([&] {
+        const std::string w = "$(" + tool + "search --name 'lantara slow frame' | head -n 1)";
+        status = std::system(
+            (tool + "windowfocus --sync " + w + " mousemove --window " + w + " 80 80 click 1 sleep 0.1 click 1")
+                .c_str());
+    });
+    // The first release is read; then a frame of 700 ms, during which the
+    // second one comes.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end && root.log.empty()) {
+        pump(5);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    driver.join();
+    pump(200);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(root.log, std::vector<std::string>({"Click 80,80 b1", "Dbl 80,80 b1"}));
+    CApp2::i_area = nullptr;
+    CApp2::i_previous_double_click_ticks = -1;
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
 } // namespace app2_x11_test
