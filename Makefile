@@ -89,6 +89,14 @@ bench: deps
 FUZZ_TABLE := tests/fuzz/targets.txt
 FUZZ_TARGETS ?= $(shell awk '/^[a-z]/ {print $$1}' $(FUZZ_TABLE))
 FUZZ_SEEDS = $(shell awk '$$1 == "$(1)" {print $$3}' $(FUZZ_TABLE))
+# libFuzzer's entropic schedule counts every feature seen fewer than 256
+# times (its default) as rare and looks each feature of every run up in that
+# list one by one: for the show reader, whose runs reach ten thousand
+# features, the look-up took half of each run and the target a fifth. At 16
+# the list stays near its hundred rarest features, and the schedule still
+# favours the inputs that reach them (in 40 s it reached more features than
+# at the default).
+FUZZ_OPTIONS ?= -entropic_feature_frequency_threshold=16
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
@@ -100,6 +108,6 @@ fuzz: deps
 		t=$${pair%%:*}; seeds=$${pair#*:}; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t || exit 1; \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
+		$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_$$t $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_TIME) -timeout=10 \
 			-artifact_prefix=$(FUZZ_DIR)/findings/$$t/ $(FUZZ_DIR)/corpus/$$t $$seeds || exit 1; \
 	done

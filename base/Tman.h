@@ -51,6 +51,51 @@ template <class T, class TItem> bool IsLabelUsed(const T& container, const std::
     return false;
 }
 
+// The number of a label that is `base` and the digits "%02u" makes
+// ("base01", ..., "base10", ...), ignoring case; 0 for any other label.
+inline unsigned long long LabelNumber(const std::string& held, const std::string& base) {
+    if (held.size() <= base.size() || held.size() > base.size() + 10 ||
+        !tvar::EqualsIC(std::string_view(held).substr(0, base.size()), base)) {
+        return 0;
+    }
+    // The digits "%02u" makes: two for 1 to 9, else no leading zero.
+    const std::string_view rest = std::string_view(held).substr(base.size());
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) || rest.size() < 2 ||
+        (rest[0] == '0' && (rest.size() != 2 || rest[1] == '0'))) {
+        return 0;
+    }
+    unsigned long long n = 0;
+    for (const char c : rest) {
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return n;
+}
+
+// Marks in `taken` the LabelNumber that `held` carries, when below its size.
+inline void TakeLabelNumber(std::vector<bool>& taken, const std::string& held, const std::string& base) {
+    if (const unsigned long long n = LabelNumber(held, base); n != 0 && n < taken.size()) {
+        taken[static_cast<size_t>(n)] = true;
+    }
+}
+
+// "base" and the number n as a new item's label takes it: "base01".
+inline std::string NumberedLabel(const std::string& base, unsigned n) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02u", n);
+    return base + text;
+}
+
+// The numbers below `size` that the items of `container` carry after `base`.
+template <class T> std::vector<bool> TakenLabelNumbers(const T* container, const std::string& base, size_t size) {
+    std::vector<bool> taken(size, false);
+    for (unsigned i = 0; i < container->GetCount(); ++i) {
+        if (const auto* item = container->GetItem(i); item != nullptr) {
+            TakeLabelNumber(taken, item->GetLabel(), base);
+        }
+    }
+    return taken;
+}
+
 // The labels `count` new items would take one after the other, each
 // "base" and the lowest number free: "base01", "base02", ...
 template <class T>
@@ -58,42 +103,13 @@ std::vector<std::string> CreateUniqueLabels(const T* container, const std::strin
     // One pass marks the numbers taken: a list that gains item after item
     // would otherwise compare every label once per number tried. Among
     // count + items numbers the wanted ones are free.
-    const auto digits = [](unsigned n) {
-        char text[16];
-        std::snprintf(text, sizeof(text), "%02u", n);
-        return std::string(text);
-    };
-    const unsigned items = container->GetCount();
-    std::vector<bool> taken(static_cast<size_t>(items) + count + 1, false);
-    for (unsigned i = 0; i < items; ++i) {
-        const auto* item = container->GetItem(i);
-        if (item == nullptr) {
-            continue;
-        }
-        const std::string& held = item->GetLabel();
-        if (held.size() <= base.size() || held.size() > base.size() + 10 ||
-            !tvar::EqualsIC(std::string_view(held).substr(0, base.size()), base)) {
-            continue;
-        }
-        // The digits "%02u" makes: two for 1 to 9, else no leading zero.
-        const std::string_view rest = std::string_view(held).substr(base.size());
-        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) || rest.size() < 2 ||
-            (rest[0] == '0' && (rest.size() != 2 || rest[1] == '0'))) {
-            continue;
-        }
-        unsigned long long n = 0;
-        for (const char c : rest) {
-            n = n * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (n < taken.size()) {
-            taken[static_cast<size_t>(n)] = true;
-        }
-    }
+    const std::vector<bool> taken =
+        TakenLabelNumbers(container, base, static_cast<size_t>(container->GetCount()) + count + 1);
     std::vector<std::string> labels;
     labels.reserve(count);
     for (unsigned n = 1; labels.size() < count; ++n) {
         if (!taken[n]) {
-            labels.push_back(base + digits(n));
+            labels.push_back(NumberedLabel(base, n));
         }
     }
     return labels;

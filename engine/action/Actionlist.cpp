@@ -247,8 +247,12 @@ void CActionlist::DecrementActivity(float delta) {
 }
 
 CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet) {
+    return AddLabelled(type, position, quiet, tman::CreateUniqueLabel(this, std::string(), LabelBase(type)));
+}
+
+CAction* CActionlist::AddLabelled(TActionTouchScreenType type, int position, bool quiet, const std::string& label) {
     auto made = std::make_unique<CAction>(this);
-    made->CBaseAction::SetLabel(tman::CreateUniqueLabel(this, std::string(), LabelBase(type)));
+    made->CBaseAction::SetLabel(label);
     made->CBaseAction::SetType(type);
     CAction* action = made.get();
     {
@@ -595,12 +599,29 @@ void CActionlist::Load(TiXmlNode* node, unsigned number) {
     if (const char* enabled = element->Attribute("enabled")) {
         SetEnabled(tvar::EqualsIC(enabled, "true"));
     }
+    // Each action is made as Add makes it, with the lowest number free, and
+    // then reads its own label: the numbers are kept up here as they come,
+    // for a search of the whole list for each one took a long list's load
+    // the square of its length.
+    const std::string base = LabelBase(tstUnknown);
+    size_t coming = 0;
+    for (const TiXmlElement* child = element->FirstChildElement("action"); child != nullptr;
+         child = child->NextSiblingElement("action")) {
+        ++coming;
+    }
+    std::vector<bool> taken = tman::TakenLabelNumbers(this, base, m_actions.size() + coming + 2);
+    unsigned free = 1;
     for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
         const std::string name = child->Value();
         if (name == "pages") {
             LoadPages(child);
         } else if (name == "action") {
-            Add(tstUnknown, -1, true)->Load(child, number);
+            while (taken[free]) {
+                ++free;
+            }
+            CAction* action = AddLabelled(tstUnknown, -1, true, tman::NumberedLabel(base, free));
+            action->Load(child, number);
+            tman::TakeLabelNumber(taken, action->GetLabel(), base);
         } else if (name == "identifier" && !identified && child->FirstChild() != nullptr) {
             CArg identifier(m_identifier);
             identifier.Load(child->FirstChild());

@@ -164,6 +164,8 @@ private:
     static bool NeedsClock(const CAction* action);
     // The actions NeedsClock picks, in list order.
     void RefreshClocked();
+    // Add with the label given.
+    CAction* AddLabelled(TActionTouchScreenType type, int position, bool quiet, const std::string& label);
     // Sort, clock list, references and selection after actions came in.
     void Added(CAction* last);
     // Each action from `from` on keeps its position again; under the lock.

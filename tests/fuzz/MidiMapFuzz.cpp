@@ -2,7 +2,10 @@
 // user's map folder. The library is built anew from it and must list the
 // labels the whole text holds, every map it lists is given to slot 0, whose
 // ports are the fake's, and one note and one control change are fed to the
-// slot so that the map's lists run.
+// slot so that the map's lists run. The seed of the shipped Generic map
+// keeps each of its lists with its first actions, the others being of the
+// same form: whole (145 KB) every input made from it took some 30 ms, and
+// the map library's own tests read the whole file.
 
 #include "base/XmlDepthScan.h"
 #include "engine/input/MidiDevice.h"

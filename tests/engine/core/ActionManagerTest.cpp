@@ -595,6 +595,23 @@ TEST_F(ActionManager, TheActionsSectionRoundTrips) {
     EXPECT_EQ(reloaded.GetCount(), 6u);
 }
 
+// A loaded action without a label keeps the one Add gave it: the lowest
+// number free among the labels of the actions before it.
+TEST_F(ActionManager, LoadedActionsWithoutALabelTakeTheLowestFreeNumber) {
+    CActionlist* list = m_manager.Add(asUdp);
+    list->Add();
+    TiXmlDocument document;
+    document.Parse("<actionlist><action label='X'/><action/><action label='Action01'/><action/>"
+                   "<action label='action05'/><action/><action/></actionlist>");
+    list->Load(document.RootElement(), 0);
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        labels.push_back(list->GetItem(i)->GetLabel());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Action01", "X", "Action02", "Action01", "Action03", "action05",
+                                                "Action04", "Action06"}));
+}
+
 TEST_F(ActionManager, LoadingReadsOddElementsSafely) {
     TiXmlDocument document;
     document.Parse("<actions>text<!-- note --><anything label='A' identifier='7'>"
