@@ -352,15 +352,15 @@ public:
     }
 
     // What a running show has that its file does not: the playbacks going
-    // and the programmer's values.
-    void Run() {
+    // and the programmer's values. False when a playback is missing.
+    bool Run() {
         CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
         for (unsigned l = 0; l < c_cuelists; ++l) {
             CPlayback* playback = playbacks.GetItemPlayback(ptFader, l);
             // A show file that lost its playbacks.
             if (playback == nullptr) {
                 std::fprintf(stderr, "FAILED: playback %u is missing\n", l + 1);
-                std::exit(1);
+                return false;
             }
             playback->SetIntensity(1.0f);
             playback->GoForward();
@@ -378,6 +378,7 @@ public:
             programmer.SetAttribute(bar->GetItem(c / c_bars), atColourRgb, CArg(CColour16(CColour8(255, 0, 128, 255))));
         }
         Drain();
+        return true;
     }
 
     // One engine cycle; answers the seconds of its work. The GUI's share,
@@ -580,15 +581,25 @@ private:
 std::unique_ptr<CScaleShow> g_show;
 bool g_loaded = false;
 
-// Built on first use and running; null when it could not be built.
+// Ends the program on a failure. The show goes first: left to the exit's
+// destructors, it would be destroyed after the statics its engine still
+// uses, which crashed the program.
+[[noreturn]] void ScaleFail(const char* why) {
+    std::fprintf(stderr, "FAILED: %s\n", why);
+    g_show.reset();
+    std::exit(1);
+}
+
+// Built on first use and running.
 CScaleShow* Show() {
     if (g_show == nullptr) {
         g_show = std::make_unique<CScaleShow>();
         if (!g_show->Build()) {
-            std::fprintf(stderr, "FAILED: the show could not be built\n");
-            std::exit(1);
+            ScaleFail("the show could not be built");
         }
-        g_show->Run();
+        if (!g_show->Run()) {
+            ScaleFail("the built show does not run");
+        }
     }
     return g_show.get();
 }
@@ -601,15 +612,10 @@ CScaleShow* LoadedShow(benchmark::State* state) {
     }
     g_loaded = true;
     if (!show->SaveAs()) {
-        std::fprintf(stderr, "FAILED: the show was not saved\n");
-        std::exit(1);
+        ScaleFail("the show was not saved");
     }
     if (!show->Load(1000)) {
-        // The parsing worker still holds the file: the show is let go of
-        // only once the load is over, so that nothing runs on at the exit.
-        std::fprintf(stderr, "FAILED: the load did not end within 1,000 cycles\n");
-        show->FinishLoad();
-        std::exit(1);
+        ScaleFail("the load did not end within 1,000 cycles");
     }
     const std::vector<double>& cycles = show->LoadCycles();
     double work = 0.0;
@@ -620,7 +626,7 @@ CScaleShow* LoadedShow(benchmark::State* state) {
         paced += std::max(t, c_period);
         longest = std::max(longest, t);
     }
-    const double overrun = paced - static_cast<double>(cycles.size()) * c_period;
+    const double overrun = std::max(0.0, paced - static_cast<double>(cycles.size()) * c_period);
     std::string long_cycles;
     for (size_t i = 0; i < cycles.size(); ++i) {
         if (cycles[i] > c_period) {
@@ -642,7 +648,9 @@ CScaleShow* LoadedShow(benchmark::State* state) {
         state->counters["save_ms"] = show->SaveTime() * 1e3;
         state->counters["file_MB"] = static_cast<double>(show->FileSize()) / 1048576.0;
     }
-    show->Run();
+    if (!show->Run()) {
+        ScaleFail("the loaded show does not run");
+    }
     return show;
 }
 
@@ -921,11 +929,14 @@ void BM_ShowLoadPerCycle(benchmark::State& state) {
         show.FinishLoad();
         longest.push_back(wall);
         longest_cpu.push_back(cpu);
-        overrun.push_back(paced - count * c_period);
-        overrun_cpu.push_back(paced_cpu - count * c_period);
+        // Never below nothing: the sums of whole periods round either way.
+        overrun.push_back(std::max(0.0, paced - count * c_period));
+        overrun_cpu.push_back(std::max(0.0, paced_cpu - count * c_period));
         cycles.push_back(count);
         state.SetIterationTime(paced);
-        show.Run();
+        if (!show.Run()) {
+            ScaleFail("the loaded copy does not run");
+        }
     }
     const double cycle = Median(longest);
     const double late = Median(overrun);
