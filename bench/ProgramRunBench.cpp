@@ -495,6 +495,15 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
     return figures;
 }
 
+// The program without a show against its budgets; false when any missed.
+bool RunReportIdle(const SRunFigures& idle) {
+    std::printf("ProgramRun idle (no show): exit %.2f s after SIGTERM\n", idle.exit_s);
+    bool met = CheckBudget("ProgramRun idle (no show): share of one core", idle.core * 100.0,
+                           c_run_target_idle_core * 100.0, "%");
+    met &= CheckBudget("ProgramRun idle (no show): resident size", idle.rss_mb, c_run_target_idle_mb, "MB");
+    return met;
+}
+
 // The chase's figures against the budgets of its universe count; false when
 // any missed. The show's own memory is told as it stands at the end of the
 // window: for some seconds after the load the queues still hold the blocks
@@ -524,10 +533,6 @@ bool RunReportChase(const SRunFigures& chase, const SRunFigures& idle) {
     met &= CheckBudget(name + "share of one core", chase.core * 100.0, budget->core * 100.0, "%");
     met &= CheckBudget(name + "show memory", show_mb, budget->show_mb, "MB");
     return met;
-}
-
-const char* RunMet(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 // False when a universe's frames missed their budget.
@@ -633,11 +638,7 @@ int main(int argc, char** argv) {
         const SRunFigures idle = RunProgram(program, idle_home);
         failed = !idle.measured || !idle.clean_exit;
         if (idle.measured) {
-            std::printf(
-                "ProgramRun idle (no show): %.2f %% of one core (budget <= %.1f %%) %s, resident %.1f MB (budget "
-                "<= %.0f MB) %s, exit %.2f s after SIGTERM\n",
-                idle.core * 100.0, c_run_target_idle_core * 100.0, RunMet(idle.core <= c_run_target_idle_core),
-                idle.rss_mb, c_run_target_idle_mb, RunMet(idle.rss_mb <= c_run_target_idle_mb), idle.exit_s);
+            failed |= !RunReportIdle(idle);
         }
         const SRunFigures chase = RunProgram(program, chase_home);
         failed = failed || !chase.measured || !chase.clean_exit;
