@@ -999,6 +999,11 @@ BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(bench
 void BM_ShowReportsThroughMirrors(benchmark::State& state) {
     CScaleShow& show = *Show();
     show.AttachMirrors();
+    // Going again: the stopped show of the benchmark before reports nothing,
+    // and the figure was an empty drain's.
+    if (!show.Run()) {
+        ScaleFail("the show does not run again");
+    }
     for (unsigned i = 0; i < 200; ++i) {
         show.Cycle();
     }
