@@ -59,6 +59,7 @@ BENCHMARK(BM_AudioInClock);
 
 void BM_AudioInCallbackBlock(benchmark::State& state) {
     SetBudget(state, 2e-6);
+    SetCounterBudget(state, "allocations", 0.0);
     SAudioBench bench;
     const uint64_t before = Allocations();
     for (auto _ : state) {

@@ -224,6 +224,7 @@ struct SBeltBench {
 // Budget: 10 ms a frame. "loads" counts belt reloads during the frames: 0.
 void BM_BeltPageFullRepaint(benchmark::State& state) {
     SetBudget(state, 10e-3);
+    SetCounterBudget(state, "loads", 0.0);
     SBeltBench bench;
     const TAttribute attributes[] = {atColour1, atColour2, atColour3, atGobo1, atGobo2, atGobo3,
                                      atPrism,   atMacro,   atGobo1,   atGobo2, atGobo3, atColour1};

@@ -31,15 +31,18 @@ inline void BenchRecordMiss(const std::string& line) {
     }
 }
 
-// True when `value` is within `budget` (lower is better). `unit` names both.
+// True when `value` is within `budget` (lower is better).
+// `unit` names both (empty for a count).
 inline bool CheckBudget(const std::string& figure, double value, double budget, const char* unit) {
     const bool met = value <= budget;
-    std::printf("%s: %.4g %s (budget <= %.4g %s) %s\n", figure.c_str(), value, unit, budget, unit,
+    const char* space = *unit != '\0' ? " " : "";
+    std::printf("%s: %.4g%s%s (budget <= %.4g%s%s) %s\n", figure.c_str(), value, space, unit, budget, space, unit,
                 met ? "met" : "MISSED");
     std::fflush(stdout);
     if (!met) {
         char line[160];
-        const int used = std::snprintf(line, sizeof(line), ": %.4g %s, budget %.4g %s", value, unit, budget, unit);
+        const int used =
+            std::snprintf(line, sizeof(line), ": %.4g%s%s, budget %.4g%s%s", value, space, unit, budget, space, unit);
         if (budget > 0.0 && used > 0 && static_cast<size_t>(used) < sizeof(line)) {
             std::snprintf(line + used, sizeof(line) - static_cast<size_t>(used), " (%.2fx)", value / budget);
         }
@@ -67,6 +70,14 @@ inline bool CheckBudgetAtLeast(const std::string& figure, double value, double b
 // Google Benchmark includes this header without its start-up.
 template <class TState> void SetBudget(TState& state, double seconds) {
     state.counters[c_bench_budget_counter] = seconds;
+}
+
+// The most a counter of the run may read, such as its allocations; a
+// counter "budget:<name>" carries it to the reporter.
+inline constexpr const char* c_bench_counter_budget_prefix = "budget:";
+
+template <class TState> void SetCounterBudget(TState& state, const std::string& counter, double most) {
+    state.counters[c_bench_counter_budget_prefix + counter] = most;
 }
 
 // A time in seconds told in the unit that suits its size, for the budget lines.

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,21 +22,43 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown = runs;
         for (Run& run : shown) {
-            run.counters.erase(c_bench_budget_counter);
+            std::erase_if(run.counters, [](const auto& counter) { return IsBudget(counter.first); });
         }
         benchmark::ConsoleReporter::ReportRuns(shown);
         for (const Run& run : runs) {
-            const auto budget = run.counters.find(c_bench_budget_counter);
-            if (budget == run.counters.end() || run.error_occurred || run.run_type != Run::RT_Iteration) {
+            if (run.run_type != Run::RT_Iteration) {
                 continue;
             }
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            m_met &= CheckTimeBudget(run.benchmark_name(), seconds, budget->second.value);
+            // A run that stopped on an error has missed whatever it checks.
+            if (run.error_occurred) {
+                BenchRecordMiss(run.benchmark_name() + ": " + run.error_message);
+                m_met = false;
+                continue;
+            }
+            for (const auto& [name, counter] : run.counters) {
+                if (name == c_bench_budget_counter) {
+                    const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    m_met &= CheckTimeBudget(run.benchmark_name(), seconds, counter.value);
+                } else if (name.starts_with(c_bench_counter_budget_prefix)) {
+                    const std::string checked = name.substr(std::strlen(c_bench_counter_budget_prefix));
+                    const auto value = run.counters.find(checked);
+                    if (value == run.counters.end()) {
+                        BenchRecordMiss(run.benchmark_name() + ": no counter " + checked);
+                        m_met = false;
+                        continue;
+                    }
+                    m_met &= CheckBudget(run.benchmark_name() + " " + checked, value->second.value, counter.value, "");
+                }
+            }
         }
     }
     bool Met() const { return m_met; }
 
 private:
+    static bool IsBudget(const std::string& counter) {
+        return counter == c_bench_budget_counter || counter.starts_with(c_bench_counter_budget_prefix);
+    }
+
     bool m_met = true;
 };
 

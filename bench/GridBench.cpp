@@ -95,6 +95,7 @@ BENCHMARK(BM_GridEasingFrame)->Unit(benchmark::kMillisecond);
 // it leaves behind. Budgets: 1 ms and 10 MB.
 void BM_GridSetRows(benchmark::State& state) {
     SetBudget(state, 1e-3);
+    SetCounterBudget(state, "growth_bytes", 10.0 * 1048576.0);
     CAreaGrid grid(nullptr, true, false);
     grid.SetWidthAndHeight(c_grid_bench_width, c_grid_bench_height, false);
     grid.OnResize();

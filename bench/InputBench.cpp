@@ -68,6 +68,7 @@ std::unique_ptr<CInputBenchArea> InputBenchTree() {
 // down the tree. Budget: 2 ms, no allocation.
 void BM_InputMotionHover(benchmark::State& state) {
     SetBudget(state, 2e-3);
+    SetCounterBudget(state, "allocations_per_motion", 0.0);
     BenchScreenVideo();
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
     CApp2::i_area = root.get();

@@ -53,6 +53,7 @@ CCmdItem MatrixMirrorBenchFrame(unsigned char shade) {
 }
 
 template <class TFeed> void MatrixMirrorBenchRun(benchmark::State& state, TFeed feed) {
+    SetCounterBudget(state, "allocations_per_frame", 0.0);
     CMatrixMirrorBenchEngine engine;
     CProxyLantara root(&engine);
     CPrxMatrix& matrix = *root.GetMatrix();

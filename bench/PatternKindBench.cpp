@@ -64,6 +64,7 @@ double PatternKindBudget(TPatternType type, int64_t amount) {
 void BM_PatternKindRender(benchmark::State& state) {
     const auto type = static_cast<TPatternType>(state.range(0));
     SetBudget(state, PatternKindBudget(type, state.range(1)));
+    SetCounterBudget(state, "allocations_per_frame", 0.0);
     COrvelImage::i_fail_allocation = PatternKindBenchCountImage;
     const std::unique_ptr<CPattern> pattern = CPatternFactory::Create(nullptr, type);
     CPatternData data;
