@@ -69,7 +69,8 @@ test: configure-test
 # Every benchmark runs, whatever the one before it missed; each appends the
 # figures that missed their budgets to one file, printed at the end. A
 # program that fails or does not end within BENCH_TIMEOUT seconds is listed
-# there too, and any entry makes the run fail.
+# there too, and any entry makes the run fail. The screens paint with the
+# build's fonts, glyphs and skin, as the tests do.
 BENCH_TIMEOUT ?= 1800
 BENCH_MISSES := $(ROOT)/$(BENCH_DIR)/budget-misses.txt
 bench: deps
@@ -78,7 +79,7 @@ bench: deps
 	@: > $(BENCH_MISSES); \
 	for b in $(BENCH_DIR)/bench/bench_*; do \
 		echo "== $$(basename $$b)"; \
-		LANTARA_BENCH_MISSES=$(BENCH_MISSES) timeout --kill-after=10 $(BENCH_TIMEOUT) $(ISOLATED) $$b; status=$$?; \
+		LANTARA_BENCH_MISSES=$(BENCH_MISSES) LANTARA_TEST_FONTS=$(ROOT)/$(BENCH_DIR)/fonts timeout --kill-after=10 $(BENCH_TIMEOUT) $(ISOLATED) $$b; status=$$?; \
 		if [ $$status -eq 124 ] || [ $$status -eq 137 ]; then \
 			echo "$$(basename $$b): did not end within $(BENCH_TIMEOUT) s" >> $(BENCH_MISSES); \
 		elif [ $$status -ne 0 ] && ! grep -q "^$$(basename $$b):" $(BENCH_MISSES); then \
