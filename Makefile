@@ -75,10 +75,29 @@ walk: configure-test
 		LANTARA_TEST_DATA=$(ROOT)/tests/data LANTARA_E2E_WALKS=$(WALKS) \
 		$(ISOLATED) $(ROOT)/tests/endtoend/own-net ./lantara_console_e2e --road walk
 
+# Every benchmark runs, whatever the one before it missed; each appends the
+# figures that missed their budgets to one file, printed at the end. A
+# program that fails or does not end within BENCH_TIMEOUT seconds is listed
+# there too, and any entry makes the run fail. The screens paint with the
+# build's fonts, glyphs and skin, as the tests do.
+BENCH_TIMEOUT ?= 1800
+BENCH_MISSES := $(ROOT)/$(BENCH_DIR)/budget-misses.txt
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null
 	cmake --build $(BENCH_DIR)
-	for b in $(BENCH_DIR)/bench/bench_*; do $(ISOLATED) $$b || exit 1; done
+	@: > $(BENCH_MISSES); \
+	for b in $(BENCH_DIR)/bench/bench_*; do \
+		echo "== $$(basename $$b)"; \
+		LANTARA_BENCH_MISSES=$(BENCH_MISSES) LANTARA_TEST_FONTS=$(ROOT)/$(BENCH_DIR)/fonts timeout --kill-after=10 $(BENCH_TIMEOUT) $(ISOLATED) $$b; status=$$?; \
+		if [ $$status -eq 124 ] || [ $$status -eq 137 ]; then \
+			echo "$$(basename $$b): did not end within $(BENCH_TIMEOUT) s" >> $(BENCH_MISSES); \
+		elif [ $$status -ne 0 ] && ! grep -q "^$$(basename $$b):" $(BENCH_MISSES); then \
+			echo "$$(basename $$b): exit status $$status" >> $(BENCH_MISSES); \
+		fi; \
+	done; \
+	echo "== Budgets missed"; \
+	if [ -s $(BENCH_MISSES) ]; then cat $(BENCH_MISSES); exit 1; fi; \
+	echo "none"
 
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
 # tests/fuzz/targets.txt runs FUZZ_TIME seconds in turn, each with its own

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -95,6 +96,7 @@ struct SAddressBenchPage {
 // lock, paint every widget and the dialog, copy into the render cache,
 // unlock, copy and present. Budget: 10 ms.
 void BM_IpDialogPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SAddressBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
@@ -108,6 +110,7 @@ BENCHMARK(BM_IpDialogPageFullRepaint)->Unit(benchmark::kMillisecond);
 // and the paint traversal of the screen that repaints what it invalidated
 // (the field and "Ok"). Budget: 1 ms.
 void BM_IpDialogPortStep(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SAddressBenchPage page;
     CAreaButtonSoft* up = page.dialog->GetUpButton(4);
     page.canvas.GetTexture().Lock();

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "bench/AllocationCount.h"
 
 #include "engine/input/AudioInManager.h"
@@ -45,6 +46,7 @@ struct SAudioBench {
 };
 
 void BM_AudioInClock(benchmark::State& state) {
+    SetBudget(state, 5e-6);
     SAudioBench bench;
     const uint64_t before = Allocations();
     for (auto _ : state) {
@@ -56,6 +58,8 @@ void BM_AudioInClock(benchmark::State& state) {
 BENCHMARK(BM_AudioInClock);
 
 void BM_AudioInCallbackBlock(benchmark::State& state) {
+    SetBudget(state, 2e-6);
+    SetCounterBudget(state, "allocations", 0.0);
     SAudioBench bench;
     const uint64_t before = Allocations();
     for (auto _ : state) {

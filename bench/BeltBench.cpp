@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchItem.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
@@ -222,6 +223,8 @@ struct SBeltBench {
 // would not fit side by side) under a band of 60 previews.
 // Budget: 10 ms a frame. "loads" counts belt reloads during the frames: 0.
 void BM_BeltPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
+    SetCounterBudget(state, "loads", 0.0);
     SBeltBench bench;
     const TAttribute attributes[] = {atColour1, atColour2, atColour3, atGobo1, atGobo2, atGobo3,
                                      atPrism,   atMacro,   atGobo1,   atGobo2, atGobo3, atColour1};
@@ -254,6 +257,7 @@ BENCHMARK(BM_BeltPageFullRepaint)->Unit(benchmark::kMillisecond);
 // PaintGraph of 40 gobo slots at width 100 (runs on resize or a new fixture
 // type only). Budget: 5 ms.
 void BM_BeltPaintGraphFortyGobos(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SBeltBench bench;
     CAreaBelt* belt = bench.Belt(atGobo1, BeltBenchRect(0, 0, 100, 600));
     if (belt->GetCountPicture() != c_belt_bench_gobo_slots) {
@@ -281,6 +285,7 @@ BENCHMARK(BM_BeltLoadFortyGobos)->Unit(benchmark::kMillisecond);
 // One belt's OnPaint while it scrolls: the frame, one clipped copy of the
 // graph, the number, the label and the knob. Budget: 0.2 ms.
 void BM_BeltOnPaint(benchmark::State& state) {
+    SetBudget(state, 0.2e-3);
     SBeltBench bench;
     CAreaBelt* belt = bench.Belt(atGobo1, BeltBenchRect(0, 0, 100, 600));
     belt->SetActive(true);

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -65,6 +66,7 @@ struct SButtonBenchPage {
 // The whole software repaint of the page: clear, lock, paint every button,
 // copy into the render cache, unlock, copy and present. Budget: 10 ms.
 void BM_ButtonPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SButtonBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
@@ -77,6 +79,7 @@ BENCHMARK(BM_ButtonPageFullRepaint)->Unit(benchmark::kMillisecond);
 // One button pressed or released, then the paint traversal of the page,
 // which repaints that button alone. Budget: 0.3 ms.
 void BM_ButtonPressTraversal(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SButtonBenchPage page;
     page.canvas.GetTexture().Lock();
     CTextureAdapter whole(page.canvas.GetTexture());
@@ -102,6 +105,7 @@ BENCHMARK(BM_ButtonPressTraversal)->Unit(benchmark::kMicrosecond);
 // frame at 25 per second, past the long press so that they repeat.
 // Budget: 20 us.
 void BM_ButtonRepeatTimer(benchmark::State& state) {
+    SetBudget(state, 20e-6);
     BenchScreenResources();
     CArea2 root(nullptr, false, c_button_bench_width, c_button_bench_height);
     root.SetVisible(true);

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -73,6 +74,7 @@ struct SConsoleBenchScreen {
 // The whole software repaint of the three areas: every one of them and
 // their children painted again. Budget: 5 ms.
 void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SConsoleBenchScreen screen;
     if (screen.mid->GetKeypad() == nullptr) {
         state.SkipWithError("no keypad at 600 x 322");
@@ -103,6 +105,7 @@ BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
 // The same three areas painted into the locked screen texture alone,
 // without clearing, caching and presenting the whole window. Budget: 5 ms.
 void BM_ConsoleAreasPaint(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SConsoleBenchScreen screen;
     screen.canvas.GetTexture().Lock();
     CTextureAdapter whole(screen.canvas.GetTexture());
@@ -120,6 +123,7 @@ BENCHMARK(BM_ConsoleAreasPaint)->Unit(benchmark::kMillisecond);
 // MouseUp, each ending with its item in the GUI-to-engine queue, which is
 // emptied outside the timing. Budget: 50 us per press.
 void BM_ProgrammerKeyPressToQueue(benchmark::State& state) {
+    SetBudget(state, 50e-6);
     SConsoleBenchScreen screen;
     CAreaButtonLed* record = screen.mid->GetProgrammerButtons()->GetButton(dpbRecord);
     const CRect rect = record->GetRectAbsolute();

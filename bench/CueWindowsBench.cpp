@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -163,6 +164,7 @@ struct SCueWindowsBench {
 // A full software repaint of the cue window: 60 targets x 31 attributes
 // (32 columns) of positions, colours, gobos and levels. Budget: 10 ms.
 void BM_CueWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SCueWindowsBench bench(1);
     CWindowCue* window = bench.Show<CWindowCue>();
     CPrxCuelist* looks = bench.console.GetProxy().GetCueManager()->GetItem(0u);
@@ -187,6 +189,7 @@ BENCHMARK(BM_CueWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // A full software repaint of the manager with 256 cuelists of 32 targets.
 // Budget: 10 ms.
 void BM_CuelistManagerFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SCueWindowsBench bench(c_cue_windows_bench_cuelists);
     CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
     bench.Frame();
@@ -205,6 +208,7 @@ BENCHMARK(BM_CuelistManagerFullRepaint)->Unit(benchmark::kMillisecond);
 // targets each) notifies 0, then one frame rebuilds the target list and
 // repaints. Budget: 30 ms.
 void BM_CuelistManagerShowLoad(benchmark::State& state) {
+    SetBudget(state, 30e-3);
     SCueWindowsBench bench(c_cue_windows_bench_cuelists);
     CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
     bench.Frame();

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -90,6 +91,7 @@ struct SCuelistWindowBenchScreen {
 
 // A full software repaint of the window with 40 rows in view. Budget: 10 ms.
 void BM_CuelistWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SCuelistWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("no cuelist shown");
@@ -106,6 +108,7 @@ BENCHMARK(BM_CuelistWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // The 1,000-cue list scrolled by one row per frame, each frame repainted.
 // Budget: 5 ms per frame.
 void BM_CuelistWindowScrollRow(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SCuelistWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("no cuelist shown");
@@ -128,6 +131,7 @@ BENCHMARK(BM_CuelistWindowScrollRow)->Unit(benchmark::kMillisecond);
 // the engine's answer travel, the window invalidates the cue's row and the
 // frame repaints it. Budget: 0.3 ms.
 void BM_CuelistWindowRunningCueRow(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SCuelistWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("no cuelist shown");
@@ -146,6 +150,7 @@ BENCHMARK(BM_CuelistWindowRunningCueRow)->Unit(benchmark::kMicrosecond);
 // frame costs whatever changed: the renderer cleared, the whole screen copied
 // to the cache and blended onto the window. Budget of the cycle: 0.3 ms.
 void BM_CuelistWindowRunningCueRowPaint(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SCuelistWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("no cuelist shown");

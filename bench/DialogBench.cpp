@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -108,6 +109,7 @@ struct SDialogBenchPage {
 // paint every widget and the dialog, copy into the render cache, unlock,
 // copy and present. Budget: 10 ms.
 void BM_DialogPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SDialogBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
@@ -121,6 +123,7 @@ BENCHMARK(BM_DialogPageFullRepaint)->Unit(benchmark::kMillisecond);
 // and the first paint of the dialog over the darkened screen. Closing it and
 // the repaint of the screen that follows a close are not timed. Budget: 2 ms.
 void BM_DialogOpen(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     BenchScreenResources();
     CArea2 owner(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
     owner.SetVisible(true);

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -90,6 +91,7 @@ BENCHMARK(BM_EditFieldConstruct)->Unit(benchmark::kMicrosecond);
 // field holding 200 characters, through the tree's dispatch, then the paint
 // traversal of the screen that repaints the field. Budget: 0.3 ms.
 void BM_EditFieldTypeAndPaint(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SEditBenchScreen bench;
     auto* field = bench.Add(new CAreaEditField(bench.root.get(), false, true), 100, 100, 400);
     field->SetValue(EditBenchText(200), false);
@@ -122,6 +124,7 @@ BENCHMARK(BM_EditFieldTypeAndPaint)->Unit(benchmark::kMicrosecond);
 // software path: clear, lock, paint, cache copy, unlock, copy, present.
 // Budget: 10 ms.
 void BM_EditFieldPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SEditBenchScreen bench;
     for (unsigned i = 0; i < 40; ++i) {
         auto* field = bench.Add(new CAreaEditField(bench.root.get(), i % 4 == 3, i % 2 == 0),

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -87,6 +88,7 @@ struct SFaderBenchScreen {
 // fader, the copy into the render cache, unlock, copy and present.
 // Budget: 10 ms.
 void BM_FaderPageSoftwareRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SFaderBenchScreen bench;
     bench.BuildPage();
     // Without them the faders would paint next to nothing.
@@ -107,6 +109,7 @@ BENCHMARK(BM_FaderPageSoftwareRepaint)->Unit(benchmark::kMillisecond);
 // moves, the level follows, the graph is built again, and the traversal
 // paints the one invalid fader. Budget: 0.3 ms.
 void BM_FaderSoftDragStep(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SFaderBenchScreen bench;
     bench.BuildPage();
     bench.canvas.GetTexture().Lock();
@@ -131,6 +134,7 @@ BENCHMARK(BM_FaderSoftDragStep)->Unit(benchmark::kMicrosecond);
 // relatively (old behaviour, every value moved from where it was at the
 // press) or directly (every value set to the pointer). Budget: 0.3 ms.
 void BM_FaderAxisDragStep(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SFaderBenchScreen bench;
     bench.BuildPage();
     auto* pad = bench.Place(new CAreaAxis(bench.root.get(), true), 1300, 700);

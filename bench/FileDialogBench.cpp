@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -86,6 +87,7 @@ struct SFileDialogBenchScreen {
 // The whole screen repainted on the software path, the dialog's list of
 // 2,048 entries scrolled to the middle. Budget: 10 ms.
 void BM_FileDialogFullRepaintSoftware(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SFileDialogBenchScreen bench(2047);
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
@@ -99,6 +101,7 @@ BENCHMARK(BM_FileDialogFullRepaintSoftware)->Unit(benchmark::kMillisecond);
 // The dialog's answer to the browser's list report on 3,000 entries: every
 // entry left and observed again, the row count and the button. Budget: 5 ms.
 void BM_FileDialogListReaction(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SFileDialogBenchScreen bench(2999);
     CPrxFileBrowser* browser = bench.proxy->GetFileBrowser();
     for (auto _ : state) {

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "base/Fx.h"
 #include "engine/fixture/FxAdmin.h"
 
@@ -47,6 +48,7 @@ std::vector<SOutput> MakeShow() {
 }
 
 void BM_FxCycle(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     std::vector<SOutput> show = MakeShow();
     for (auto _ : state) {
         for (SOutput& output : show) {

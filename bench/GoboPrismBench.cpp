@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchShow.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/UnitGobo.h"
@@ -53,6 +54,7 @@ struct SHead {
 };
 
 void BM_GoboAndPrismTurn(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     const std::unique_ptr<CPersWheel> gobo_wheel = MakeWheel(ptGobo, 0, 12);
     const std::unique_ptr<CPersWheel> prism_wheel = MakeWheel(ptPrism, 8, 4);
     std::vector<SHead> rig(c_heads);

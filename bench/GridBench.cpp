@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -63,6 +64,7 @@ struct SGridBenchScreen {
 // The whole screen repainted on the software path with the grid scrolled to
 // the middle: every row in view rendered cell by cell. Budget: 10 ms.
 void BM_GridFullRepaintSoftware(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SGridBenchScreen bench;
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
@@ -76,6 +78,7 @@ BENCHMARK(BM_GridFullRepaintSoftware)->Unit(benchmark::kMillisecond);
 // repaint it causes; the target keeps moving so that every frame scrolls.
 // Budget: 10 ms.
 void BM_GridEasingFrame(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SGridBenchScreen bench;
     int step = 0;
     for (auto _ : state) {
@@ -91,6 +94,8 @@ BENCHMARK(BM_GridEasingFrame)->Unit(benchmark::kMillisecond);
 // SetRows(2048) on an empty framed grid 1920 x 1080, with the heap's growth
 // it leaves behind. Budgets: 1 ms and 10 MB.
 void BM_GridSetRows(benchmark::State& state) {
+    SetBudget(state, 1e-3);
+    SetCounterBudget(state, "growth_bytes", 10.0 * 1048576.0);
     CAreaGrid grid(nullptr, true, false);
     grid.SetWidthAndHeight(c_grid_bench_width, c_grid_bench_height, false);
     grid.OnResize();
@@ -125,6 +130,7 @@ void GridBenchSelect(void* user, CArea2* grid, TSelectionAction) {
 // A Shift press that selects all 2048 rows of a smart grid from the anchor,
 // alternately from the top to the bottom and back. Budget: 1 ms.
 void BM_GridSmartShiftSelection(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     CAreaGridSmart<int> grid(nullptr, false, false);
     grid.SetWidthAndHeight(800, 450, false);
     grid.OnResize();

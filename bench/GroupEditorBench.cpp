@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
@@ -141,6 +142,7 @@ struct SGroupBenchScreen : SGroupBenchHome {
 // Every grid invalidated and the whole window painted on the software path.
 // Budget: 10 ms.
 void BM_GroupEditorRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SGroupBenchScreen screen;
     if (!screen.Ready()) {
         state.SkipWithError("the group is not shown");
@@ -161,6 +163,7 @@ BENCHMARK(BM_GroupEditorRepaint)->Unit(benchmark::kMillisecond);
 // Switching between the two groups of 100 members: the member subject list
 // rebuilt, the grids invalidated, nothing painted. Budget: 1 ms.
 void BM_GroupEditorSwitchGroup(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SGroupBenchScreen screen;
     if (!screen.Ready()) {
         state.SkipWithError("the group is not shown");

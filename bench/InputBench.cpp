@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "app/App.h"
 #include "bench/AllocationCount.h"
 #include "bench/BenchScreenSetup.h"
@@ -66,6 +67,8 @@ std::unique_ptr<CInputBenchArea> InputBenchTree() {
 // 1,000 mouse motions queued and dispatched: motion, drag check and hover
 // down the tree. Budget: 2 ms, no allocation.
 void BM_InputMotionHover(benchmark::State& state) {
+    SetBudget(state, 2e-3);
+    SetCounterBudget(state, "allocations_per_motion", 0.0);
     BenchScreenVideo();
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
     CApp2::i_area = root.get();
@@ -96,6 +99,7 @@ BENCHMARK(BM_InputMotionHover)->Unit(benchmark::kMillisecond);
 // The whole software repaint of a full page of 2,021 areas with the
 // on-screen keyboard over it. Budget: 10 ms.
 void BM_InputKeyboardFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     BenchScreenVideo();
     CToolkitPages::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
     CBenchSoftwareScreen canvas(c_input_bench_width, c_input_bench_height);

@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchBudget.h"
 #include "BenchItem.h"
 #include "app/CmdMacro.h"
 #include "app/Observer.h"
@@ -52,6 +53,7 @@ CCmdItem MatrixMirrorBenchFrame(unsigned char shade) {
 }
 
 template <class TFeed> void MatrixMirrorBenchRun(benchmark::State& state, TFeed feed) {
+    SetCounterBudget(state, "allocations_per_frame", 0.0);
     CMatrixMirrorBenchEngine engine;
     CProxyLantara root(&engine);
     CPrxMatrix& matrix = *root.GetMatrix();
@@ -76,6 +78,7 @@ template <class TFeed> void MatrixMirrorBenchRun(benchmark::State& state, TFeed 
 
 // The mirror's own handling of one reply.
 void BM_MatrixMirrorFrame(benchmark::State& state) {
+    SetBudget(state, 0.05e-3);
     MatrixMirrorBenchRun(
         state, [](CProxyLantara& /*root*/, CPrxMatrix& matrix, const CCmdItem& reply) { matrix.Receive(reply); });
 }
@@ -84,6 +87,7 @@ BENCHMARK(BM_MatrixMirrorFrame)->Unit(benchmark::kMicrosecond);
 // The same reply routed by the root, as the engine's queue delivers it in a
 // macro of its own; the macro is built outside the road it measures.
 void BM_MatrixMirrorFrameRouted(benchmark::State& state) {
+    SetBudget(state, 0.05e-3);
     CCmdMacro macros[2];
     bool built = false;
     unsigned turn = 0;
@@ -158,6 +162,7 @@ struct SMatrixMirrorBenchPatch {
 };
 
 void BM_MatrixMirrorLayoutMap(benchmark::State& state) {
+    SetBudget(state, 25e-3);
     SMatrixMirrorBenchPatch patch;
     uint64_t occupied = 0;
     for (auto _ : state) {
@@ -177,6 +182,7 @@ BENCHMARK(BM_MatrixMirrorLayoutMap)->Unit(benchmark::kMillisecond);
 // The mirror keeps its places until the engine reports, so every round
 // sends the same 992 macros: x for each member, y for all but the first row.
 void BM_MatrixMirrorArrange(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SMatrixMirrorBenchPatch patch;
     patch.Scatter();
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "app/App.h"
 #include "app/Arg.h"
@@ -133,19 +134,33 @@ SMatrixShowFigures MatrixShowSummarise(std::vector<double> times) {
     return figures;
 }
 
-// Step boundaries of the cycle, in this thread's processor time.
-double g_at_matrix = 0.0;
-double g_at_fixtures = 0.0;
-double g_at_after_fixtures = 0.0;
+// Step boundaries of the cycle, in this thread's processor time; negative
+// until the step is seen. A stage ends at the next traced step, whatever it
+// is: the parts after it are not clocked while they have nothing to do.
+double g_at_matrix = -1.0;
+double g_at_fixtures = -1.0;
+double g_at_after_fixtures = -1.0;
+bool g_in_fixtures = false;
 
 void MatrixShowStep(const char* step) {
-    if (std::strncmp(step, "clock Matrix ", 13) == 0) {
-        g_at_matrix = MatrixShowThreadSeconds();
-    } else if (std::strncmp(step, "clock FixtureManager ", 21) == 0) {
-        g_at_fixtures = MatrixShowThreadSeconds();
-    } else if (std::strncmp(step, "clock TimecodeManager ", 22) == 0) {
-        g_at_after_fixtures = MatrixShowThreadSeconds();
+    const double now = MatrixShowThreadSeconds();
+    if (g_in_fixtures) {
+        g_at_after_fixtures = now;
+        g_in_fixtures = false;
     }
+    if (std::strncmp(step, "clock MatrixBegin ", 18) == 0) {
+        g_at_matrix = now;
+    } else if (std::strncmp(step, "clock FixtureManager ", 21) == 0) {
+        g_at_fixtures = now;
+        g_in_fixtures = true;
+    }
+}
+
+void MatrixShowForgetSteps() {
+    g_at_matrix = -1.0;
+    g_at_fixtures = -1.0;
+    g_at_after_fixtures = -1.0;
+    g_in_fixtures = false;
 }
 
 // The real engine thread's cycles: a cycle whose work (from its start to its
@@ -281,11 +296,13 @@ public:
         uint64_t cycle_allocations = 0;
         uint64_t levels = 0;
         uint64_t items = 0;
+        unsigned impossible_frames = 0;
         CEngine::i_trace = &MatrixShowStep;
         for (unsigned frame = 0; frame < c_warm_up + c_frames; ++frame) {
             const auto v = static_cast<unsigned char>(frame % 256);
             programmer.SetAttribute(layer, atColourRgb, CArg(CColour16(CColour8(255, v, 255 - v, 255))));
             const uint64_t allocations_before = g_allocations.load();
+            MatrixShowForgetSteps();
             const double start = MatrixShowThreadSeconds();
             engine.Cycle(schedular, save_timer);
             const double end = MatrixShowThreadSeconds();
@@ -306,6 +323,14 @@ public:
             }
             const double matrix_time = g_at_fixtures - g_at_matrix;
             const double fixture_time = g_at_after_fixtures - g_at_fixtures;
+            // Each stage lies within its frame, or the clock read the wrong steps.
+            const double frame_time = end - start;
+            const bool seen = g_at_matrix >= start && g_at_fixtures >= g_at_matrix &&
+                              g_at_after_fixtures >= g_at_fixtures && g_at_after_fixtures <= end;
+            if (!seen || matrix_time - feed_time < 0.0 || matrix_time > frame_time || fixture_time > frame_time) {
+                ++impossible_frames;
+                continue;
+            }
             render.push_back(matrix_time - feed_time);
             feed.push_back(feed_time);
             fixtures.push_back(fixture_time);
@@ -341,6 +366,11 @@ public:
         std::sort(largest.rbegin(), largest.rend());
 
         bool ok = true;
+        if (impossible_frames > 0) {
+            std::printf("FAILED: %u frames had a stage outside the frame or missing from the trace\n",
+                        impossible_frames);
+            ok = false;
+        }
         std::printf("simulated, %s: %u frames after %u of warm-up, %u members over %u cells, matrix %u x %u\n", name,
                     c_frames, c_warm_up, matrix.GetCountMember(), c_bars * c_cells, matrix.GetWidth(),
                     matrix.GetHeight());
@@ -362,10 +392,8 @@ public:
         std::printf("  allocations a frame: member feed %.2f, engine cycle %.2f\n",
                     static_cast<double>(feed_allocations) / c_frames,
                     static_cast<double>(cycle_allocations) / c_frames);
-        if (feed_allocations != 0) {
-            std::printf("FAILED: the member feed allocates in steady frames\n");
-            ok = false;
-        }
+        ok &= CheckBudget("  matrix show: member feed allocations in steady frames",
+                          static_cast<double>(feed_allocations), 0.0, "allocations");
         if (save && !Save(engine, root, schedular, save_timer)) {
             std::printf("FAILED: the show was not saved\n");
             ok = false;
@@ -434,23 +462,16 @@ public:
                     wall, static_cast<unsigned long long>(cycles), static_cast<double>(cycles) / wall,
                     static_cast<unsigned long long>(missed), longest_work, static_cast<unsigned long long>(late),
                     longest, MatrixShowLoadAverage().c_str());
-        std::printf(
-            "  frames reported %llu, level reports %.0f a second, process %.1f %% of one core (target %.0f %%)\n",
-            static_cast<unsigned long long>(counts.images), static_cast<double>(counts.levels) / wall, share * 100.0,
-            c_core_share * 100.0);
+        std::printf("  frames reported %llu, level reports %.0f a second\n",
+                    static_cast<unsigned long long>(counts.images), static_cast<double>(counts.levels) / wall);
         bool ok = true;
         if (counts.images < cycles / 2) {
             std::printf("FAILED: the loaded show did not draw a new frame every cycle\n");
             ok = false;
         }
-        if (share > c_core_share) {
-            std::printf("FAILED: the process needs more than %.0f %% of one core\n", c_core_share * 100.0);
-            ok = false;
-        }
-        if (missed > 0) {
-            std::printf("FAILED: %llu cycles outlasted their period\n", static_cast<unsigned long long>(missed));
-            ok = false;
-        }
+        ok &= CheckBudget("  matrix show: process share of one core", share * 100.0, c_core_share * 100.0, "%");
+        ok &= CheckBudget("  matrix show: cycles that outlasted their period", static_cast<double>(missed), 0.0,
+                          "cycles");
         return ok;
     }
 
@@ -544,10 +565,8 @@ private:
 
     static bool Check(const char* name, const std::vector<double>& times, double budget) {
         const SMatrixShowFigures figures = MatrixShowSummarise(times);
-        const bool ok = figures.median <= budget;
-        std::printf("  %-56s median %6.3f ms  p99 %6.3f ms  budget %.1f ms%s\n", name, figures.median * 1e3,
-                    figures.p99 * 1e3, budget * 1e3, ok ? "" : "  FAILED");
-        return ok;
+        std::printf("  %-56s p99 %6.3f ms\n", name, figures.p99 * 1e3);
+        return CheckTimeBudget(std::string("  matrix show: ") + name + ", median", figures.median, budget);
     }
 
     fs::path m_home;

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 #include "base/NotifyCode.h"
@@ -77,6 +78,7 @@ struct SMonitorPagesShow : SMonitorPagesHome {
 // Budget 5 ms: 200 Bramble2 mirrors, both grids repainted on the software
 // path (the rows are listed once per recount, not scanned per cell).
 void BM_MonitorGpioPaint200Devices(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SMonitorPagesShow show;
     // The mirrors as the engine's reports fill them, without device objects
     // and their threads behind them; what they ask stays queued.
@@ -119,6 +121,7 @@ BENCHMARK(BM_MonitorGpioPaint200Devices)->Unit(benchmark::kMillisecond);
 // Budget 3 ms: 100 OSC messages reaching the mirror in one frame, each
 // noted by the monitor, then one repaint.
 void BM_MonitorOsc100MessagesOneFrame(benchmark::State& state) {
+    SetBudget(state, 3e-3);
     SMonitorPagesShow show;
     auto* osc = show.Show<CViewMonitorOsc>();
     CPrxOscManager* manager = show.root.GetOscManager();

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 #include "base/NotifyCode.h"
@@ -74,6 +75,7 @@ struct SMonitorBenchShow : SMonitorBenchHome {
 // Budget 2 ms: a level report for every channel, then one timer tick,
 // without painting.
 void BM_MonitorOutputReportsAndTick(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SMonitorBenchShow show;
     CPrxUniverse* universe = show.Universe();
     unsigned char level = 0;
@@ -89,6 +91,7 @@ BENCHMARK(BM_MonitorOutputReportsAndTick)->Unit(benchmark::kMicrosecond);
 
 // Budget 20 us and no repaint: a tick over a quiet universe.
 void BM_MonitorOutputIdleTick(benchmark::State& state) {
+    SetBudget(state, 20e-6);
     SMonitorBenchShow show;
     for (int i = 0; i < 90; ++i) {
         show.output->Timer(0.04f);
@@ -104,6 +107,7 @@ BENCHMARK(BM_MonitorOutputIdleTick)->Unit(benchmark::kMicrosecond);
 
 // Budget 8 ms: every one of the 512 cells repainted on the software path.
 void BM_MonitorOutputRepaintAll(benchmark::State& state) {
+    SetBudget(state, 8e-3);
     SMonitorBenchShow show;
     CBenchSoftwareScreen screen(1920, 1080);
     screen.Repaint(show.page);
@@ -116,6 +120,7 @@ BENCHMARK(BM_MonitorOutputRepaintAll)->Unit(benchmark::kMillisecond);
 
 // Budget 5 us: a packet report on the Art-Net monitor comparing 512 levels.
 void BM_MonitorArtNetPacket(benchmark::State& state) {
+    SetBudget(state, 5e-6);
     SMonitorBenchShow show;
     show.page.RemoveArea(show.output);
     show.artnet->SetVisible(true);

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -128,6 +129,7 @@ struct SRoadBench {
 // notifications routed, tiles and strip updated and the software repaint.
 // Budget: 12 ms.
 void BM_RoadFadingFrame(benchmark::State& state) {
+    SetBudget(state, 12e-3);
     SRoadBench bench;
     if (bench.console.GetProxy().GetFixtureManager()->GetCount(false) != c_road_bench_fixtures ||
         bench.console.GetProxy().GetDashboardDisplay()->GetWindow() != ddwOperatorView ||
@@ -150,6 +152,7 @@ BENCHMARK(BM_RoadFadingFrame)->Unit(benchmark::kMillisecond);
 // MouseUp, ending with its macro in the GUI-to-engine queue, which is
 // emptied outside the timing. Budget: 0.2 ms per click.
 void BM_RoadArrowClickToQueue(benchmark::State& state) {
+    SetBudget(state, 0.2e-3);
     SRoadBench bench;
     CArea2* arrow = bench.root->GetBankFader()->GetFader(0)->GetArrow();
     const CRect rect = arrow->GetRectAbsolute();

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -67,6 +68,7 @@ struct SCommBenchScreen {
 // A click on the next page button, through all four in turn, and the
 // frame's repaint of what the switch changed. Budget: 10 ms.
 void BM_CommPageSwitch(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SCommBenchScreen screen;
     screen.canvas.Repaint(*screen.root);
     unsigned page = 0;
@@ -81,6 +83,7 @@ BENCHMARK(BM_CommPageSwitch)->Unit(benchmark::kMillisecond);
 // The OSC and UDP page with 256 entries in each forward list, repainted
 // whole. Budget: 5 ms.
 void BM_CommOscPageRepaint(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SCommBenchScreen screen;
     screen.window->OnChange(screen.window->GetButton(CWindowOptionsComm::pgOsc));
     if (!screen.Fill()) {

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -79,6 +80,7 @@ struct SMidiPageBenchScreen {
 // One view told that the input list changed: its 64 port subjects let go
 // and observed again, its rows set. Budget: 1 ms.
 void BM_MidiViewInputListChange(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SMidiPageBenchScreen screen;
     if (!screen.Filled()) {
         state.SkipWithError("the lists were not mirrored");
@@ -94,6 +96,7 @@ BENCHMARK(BM_MidiViewInputListChange)->Unit(benchmark::kMicrosecond);
 
 // The whole MIDI page, six lists of 64 entries, repainted. Budget: 10 ms.
 void BM_MidiPageRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SMidiPageBenchScreen screen;
     if (!screen.Filled()) {
         state.SkipWithError("the lists were not mirrored");

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -76,6 +77,7 @@ struct SOptionsBenchScreen {
 // A full software repaint of the general view with its two lists, five
 // fields, three buttons and three boxes. Budget: 10 ms.
 void BM_GeneralViewFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SOptionsBenchScreen screen;
     for (auto _ : state) {
         screen.general->InvalidateRecursive();
@@ -88,6 +90,7 @@ BENCHMARK(BM_GeneralViewFullRepaint)->Unit(benchmark::kMillisecond);
 // again, the two languages in turn, and the frame's repaint of what the new
 // labels changed. Budget: 5 ms.
 void BM_GeneralViewLanguageRelabel(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SOptionsBenchScreen screen;
     screen.canvas.Repaint(*screen.root);
     bool test = false;
@@ -103,6 +106,7 @@ BENCHMARK(BM_GeneralViewLanguageRelabel)->Unit(benchmark::kMillisecond);
 // The about page painted, caption bar and eight lines, into an image the
 // size of the window, as the toolkit's walk paints it. Budget: 2 ms.
 void BM_AboutPagePaint(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SOptionsBenchScreen screen;
     screen.general->SetVisible(false);
     screen.about->SetVisible(true);

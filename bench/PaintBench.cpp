@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -59,6 +60,7 @@ struct SPaintBenchScreen {
 // The whole software repaint of every area: clear, lock, paint, the copy
 // into the render cache, unlock, copy and present. Budget: 10 ms.
 void BM_PaintSoftwareFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SPaintBenchScreen bench;
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
@@ -83,6 +85,7 @@ BENCHMARK(BM_PaintTraversalAllInvalid)->Unit(benchmark::kMillisecond);
 
 // The traversal with one invalid area among 200 valid ones. Budget: 0.3 ms.
 void BM_PaintTraversalOneInvalid(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SPaintBenchScreen bench;
     bench.canvas.GetTexture().Lock();
     CTextureAdapter whole(bench.canvas.GetTexture());
@@ -99,6 +102,7 @@ BENCHMARK(BM_PaintTraversalOneInvalid)->Unit(benchmark::kMicrosecond);
 
 // A 1920 x 1080 texture made from an image. Budget: 3 ms.
 void BM_PaintTextureFromImage(benchmark::State& state) {
+    SetBudget(state, 3e-3);
     SPaintBenchScreen bench;
     const COrvelImage image(c_paint_bench_width, c_paint_bench_height, CColour8(10, 20, 30, 255));
     for (auto _ : state) {

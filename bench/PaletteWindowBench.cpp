@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -141,6 +142,7 @@ struct SPaletteWindowBench {
 // A full software repaint of the editor: 30 fixtures x 31 attributes of
 // positions, colours, gobos and levels. Budget: 15 ms.
 void BM_PaletteWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 15e-3);
     SPaletteWindowBench bench;
     if (!bench.Shown()) {
         state.SkipWithError("palette not shown");
@@ -158,6 +160,7 @@ BENCHMARK(BM_PaletteWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // mirror, the value is asked for and stored, and the frame repaints that
 // row. Budget: 0.5 ms.
 void BM_PaletteWindowValueEcho(benchmark::State& state) {
+    SetBudget(state, 0.5e-3);
     SPaletteWindowBench bench;
     if (!bench.Shown()) {
         state.SkipWithError("palette not shown");

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
@@ -114,6 +115,7 @@ struct SPatchBenchScreen : SPatchBenchHome {
 // the engine, its echo reaches the mirror, the view repaints the rows in
 // view (range 1) or not (range 0). Budget: 10 ms.
 void BM_PatchViewSelectAllEcho(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     const bool paint = state.range(0) == 1;
     SPatchBenchScreen screen;
     if (!screen.Ready()) {
@@ -149,6 +151,7 @@ BENCHMARK(BM_PatchViewSelectAllEcho)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kM
 // The observed fixture list rebuilt for 512 fixtures, as a filtered-list
 // change does. Budget: 2 ms.
 void BM_PatchViewRebuildFixtures(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SPatchBenchScreen screen;
     if (!screen.Ready()) {
         state.SkipWithError("the patch is not shown");

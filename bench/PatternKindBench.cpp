@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchBudget.h"
 #include "base/Colour16.h"
 #include "base/OrvelImage.h"
 #include "base/Vector.h"
@@ -49,9 +50,21 @@ uint64_t PatternKindBenchAllocations() {
            g_kind_bench_image_allocations.load(std::memory_order_relaxed);
 }
 
+// The budget of a kind's frame at `amount` percent, as above and below.
+double PatternKindBudget(TPatternType type, int64_t amount) {
+    if (type == patEqualizer || type == patMatrix) {
+        return 0.25e-3;
+    }
+    const bool wide = amount == 100 && (type == patGradientRadial || type == patGradientSpiral ||
+                                        type == patGradientScan || type == patRainbowRadial);
+    return wide || type == patFire ? 1e-3 : 0.5e-3;
+}
+
 // Arguments: the kind's type, the amount in percent.
 void BM_PatternKindRender(benchmark::State& state) {
     const auto type = static_cast<TPatternType>(state.range(0));
+    SetBudget(state, PatternKindBudget(type, state.range(1)));
+    SetCounterBudget(state, "allocations_per_frame", 0.0);
     COrvelImage::i_fail_allocation = PatternKindBenchCountImage;
     const std::unique_ptr<CPattern> pattern = CPatternFactory::Create(nullptr, type);
     CPatternData data;
@@ -162,6 +175,7 @@ void PatternKindBenchText(benchmark::State& state, bool changing) {
 }
 
 void BM_PatternKindText(benchmark::State& state) {
+    SetBudget(state, 0.5e-3);
     PatternKindBenchText(state, false);
 }
 BENCHMARK(BM_PatternKindText)->Arg(patTextStatic)->Arg(patTextScrolling)->Unit(benchmark::kMicrosecond);
@@ -177,6 +191,7 @@ BENCHMARK(BM_PatternKindTextChanging)->Arg(patTextStatic)->Unit(benchmark::kMicr
 // 640 x 480 picture; 1 ms for a 4000 x 3000 photo at zoom 0.25 and turn 0.1,
 // which the kind must not zoom and turn whole.
 void BM_PatternKindImage(benchmark::State& state) {
+    SetBudget(state, state.range(0) > 640 ? 1e-3 : 0.5e-3);
     COrvelImage::i_fail_allocation = PatternKindBenchCountImage;
     const std::unique_ptr<CPattern> pattern = CPatternFactory::Create(nullptr, patImage);
     const std::filesystem::path path("bench-picture.png");
@@ -222,6 +237,7 @@ BENCHMARK(BM_PatternKindImage)
 // The movie kind with a new frame every engine frame: a 640 x 480 MJPG clip
 // at 40 frames a second, repeating, into the layer. Budget: 2.5 ms a frame.
 void BM_PatternKindMovie(benchmark::State& state) {
+    SetBudget(state, 2.5e-3);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lantara-pattern-kind-bench";
     std::filesystem::create_directories(folder);
     const std::filesystem::path clip = folder / "clip.avi";
@@ -282,6 +298,7 @@ void PatternKindBenchSwirl(benchmark::State& state, bool eachStepScans) {
 }
 
 void BM_PatternKindSwirlLarge(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     PatternKindBenchSwirl(state, false);
 }
 BENCHMARK(BM_PatternKindSwirlLarge)->Unit(benchmark::kMicrosecond);

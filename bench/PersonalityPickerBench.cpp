@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -133,6 +134,7 @@ SPickerBenchShow& PickerBenchShow() {
 // The add form built over the library with the loaded manufacturer chosen,
 // and its first paint on the software path. Budget: 20 ms.
 void BM_PersonalityPickerOpen(benchmark::State& state) {
+    SetBudget(state, 20e-3);
     SPickerBenchShow& show = PickerBenchShow();
     CBenchSoftwareScreen canvas(c_picker_bench_width, c_picker_bench_height);
     canvas.Repaint(*show.root);
@@ -158,6 +160,9 @@ BENCHMARK(BM_PersonalityPickerOpen)->Unit(benchmark::kMillisecond);
 // software path, whose copy of the whole screen alone costs about 1.3 ms
 // here. Budget (argument 0): 2 ms.
 void BM_PersonalityPickerLetter(benchmark::State& state) {
+    if (state.range(0) == 0) {
+        SetBudget(state, 2e-3);
+    }
     SPickerBenchShow& show = PickerBenchShow();
     CBenchSoftwareScreen canvas(c_picker_bench_width, c_picker_bench_height);
     COrvelImage picture(c_picker_bench_width, c_picker_bench_height, CColour8(0, 0, 0, 255));

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/PipeList.h"
 
@@ -58,10 +59,12 @@ void Resolve(benchmark::State& state, TAttribute attribute) {
 }
 
 void BM_ResolveDimmer(benchmark::State& state) {
+    SetBudget(state, 3e-3);
     Resolve(state, atDimmer);
 }
 
 void BM_ResolveColourRgb(benchmark::State& state) {
+    SetBudget(state, 6e-3);
     Resolve(state, atColourRgb);
 }
 

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -87,6 +88,7 @@ struct SBanksBenchScreen {
 // The whole console repainted in software, both banks and the tempo area
 // among it, every area invalid. Budget: 10 ms a frame.
 void BM_ConsoleWithBanksFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SBanksBenchScreen screen;
     for (auto _ : state) {
         screen.main->InvalidateRecursive();
@@ -112,6 +114,7 @@ BENCHMARK(BM_ConsoleBanksOnlyRepaint)->Unit(benchmark::kMillisecond);
 // report, the mirrors' questions answered, the fader bank's controls and
 // display strip refreshed and the fader bank painted again. Budget: 1 ms.
 void BM_FaderBankPageChange(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SBanksBenchScreen screen;
     CDashboardBank* bank = screen.engine->GetDashboardBankFader();
     CAreaBankFader* faders = screen.Faders();
@@ -135,6 +138,7 @@ BENCHMARK(BM_FaderBankPageChange)->Unit(benchmark::kMicrosecond);
 // and answer, the lit lamp moved and the beat display painted again from
 // its cached digit and lamp pictures. Budget: 50 us.
 void BM_TempoBeatNotification(benchmark::State& state) {
+    SetBudget(state, 50e-6);
     SBanksBenchScreen screen;
     CDashboardTempo* tempo = screen.engine->GetDashboardTempo();
     tempo->SetOn(dtbTap, true);

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -143,6 +144,7 @@ struct SDialogsBench {
 // A full software repaint of the assignment dialog over 256 cuelists of 32
 // targets and 8 attributes, one row marked. Budget: 10 ms.
 void BM_PlaybackAssignmentRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SDialogsBench bench;
     bench.BuildCuelists();
     auto* dialog = bench.Open<CDialogPlaybackAssignment>();
@@ -164,6 +166,7 @@ BENCHMARK(BM_PlaybackAssignmentRepaint)->Unit(benchmark::kMillisecond);
 // The bundle dialog's on states and red marks over 2 x 32 banks of 8
 // playbacks. Budget: 1 ms.
 void BM_PlaybackBundleMarks(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SDialogsBench bench;
     bench.BuildBanks();
     auto* dialog = bench.Open<CDialogPlaybackBundle>();

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -72,6 +73,7 @@ struct SPlaybackGridBenchScreen {
 // A full software repaint of the edit view at 1920 x 1080 with two
 // playbacks selected. Budget: 10 ms.
 void BM_PlaybackGridEditFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SPlaybackGridBenchScreen screen(false);
     for (auto _ : state) {
         screen.area->InvalidateRecursive();
@@ -84,6 +86,7 @@ BENCHMARK(BM_PlaybackGridEditFullRepaint)->Unit(benchmark::kMillisecond);
 // dialog takes the status and the bars afresh and the frame repaints.
 // Budget: 2 ms.
 void BM_DumpDialogProgress(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SPlaybackGridBenchScreen screen(true);
     auto* dialog = dynamic_cast<CDialogDump*>(screen.area);
     if (dialog == nullptr || !dialog->GetProgressCreate()->GetVisible()) {

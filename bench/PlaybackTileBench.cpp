@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 
 #include "app/CmdMacro.h"
@@ -99,6 +100,7 @@ struct STileBenchScreen {
 // reaches the mirror, the question and answer travel, the preview
 // invalidates the cue's row and the tree is painted. Budget: 0.3 ms.
 void BM_PreviewRunningCueRow(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     STileBenchScreen screen;
     if (screen.preview->GetRows() != c_tile_bench_cues) {
         state.SkipWithError("no cuelist shown");
@@ -116,6 +118,7 @@ BENCHMARK(BM_PreviewRunningCueRow)->Unit(benchmark::kMicrosecond);
 // One level change of a strip reaching its tile (mode, bars, texts) and the
 // tree painted. Budget: 0.2 ms.
 void BM_TileLevelChange(benchmark::State& state) {
+    SetBudget(state, 0.2e-3);
     STileBenchScreen screen;
     float value = 0.0f;
     for (auto _ : state) {
@@ -131,6 +134,7 @@ BENCHMARK(BM_TileLevelChange)->Unit(benchmark::kMicrosecond);
 // while; a tile whose time ran out shows the level again, as the next
 // change would. Budget: 20 us.
 void BM_TilesTimerFrame(benchmark::State& state) {
+    SetBudget(state, 20e-6);
     STileBenchScreen screen;
     for (CBlockPlayback* tile : screen.tiles) {
         tile->SetMode(bpmSpeed);

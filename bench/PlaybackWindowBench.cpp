@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -85,6 +86,7 @@ struct SPlaybackWindowBenchScreen {
 // A full software repaint of the playback window with a fader playback
 // selected. Budget: 10 ms.
 void BM_PlaybackWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SPlaybackWindowBenchScreen screen;
     if (screen.playback->GetPlayback() == nullptr) {
         state.SkipWithError("no playback selected");
@@ -100,6 +102,7 @@ BENCHMARK(BM_PlaybackWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // A full software repaint of the bank window over 32 fader and 32 button
 // banks. Budget: 10 ms.
 void BM_BankWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SPlaybackWindowBenchScreen screen;
     screen.playback->SetVisible(false);
     screen.bank->SetVisible(true);
@@ -115,6 +118,7 @@ BENCHMARK(BM_BankWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // between two strips, which runs the same work as a bank page change.
 // Budget: 0.2 ms.
 void BM_PlaybackWindowFollowSelection(benchmark::State& state) {
+    SetBudget(state, 0.2e-3);
     SPlaybackWindowBenchScreen screen;
     unsigned index = 0;
     for (auto _ : state) {

@@ -16,8 +16,9 @@
 // start (an actionlist of the system), a screen that shows no fixture, in
 // place of the status view's fixture tiles. The show's own memory is the resident size with the
 // show less the one without. Exits 1 when the program cannot be measured (no
-// start, no clean exit); missed budgets are printed, not failed.
+// start, no clean exit) or the chase missed a budget.
 
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 
 #include "app/App.h"
@@ -98,6 +99,8 @@ constexpr double c_run_target_fps = 39.0;
 constexpr double c_run_target_idle_core = 0.005;
 constexpr double c_run_target_idle_mb = 80.0;
 constexpr double c_run_target_exit_s = 2.0;
+// The highest resident size, during the load, against the settled one.
+constexpr double c_run_peak_ratio = 1.5;
 
 unsigned g_universes = c_run_max_universes;
 int g_seconds = 30;
@@ -306,14 +309,21 @@ double RunProcessSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double RunResidentMb(pid_t pid) {
+// A field of /proc/PID/status in kB, as MB: VmRSS now, VmHWM the highest
+// since the start.
+double RunStatusMb(pid_t pid, const char* field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    const size_t length = std::strlen(field);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.compare(0, length, field) == 0) {
+            return std::stod(line.substr(length)) / 1024.0;
         }
     }
     return 0.0;
+}
+
+double RunResidentMb(pid_t pid) {
+    return RunStatusMb(pid, "VmRSS:");
 }
 
 class CRunSocket {
@@ -396,6 +406,8 @@ struct SRunFigures {
     // The highest resident size sampled in the window, and the last.
     double rss_mb = 0.0;
     double rss_end_mb = 0.0;
+    // The highest resident size since the start, the load included.
+    double rss_start_peak_mb = 0.0;
     double exit_s = 0.0;
     bool clean_exit = false;
     std::map<int, SRunCount> artnet;
@@ -468,6 +480,7 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
     const double wall = std::chrono::duration<double>(TRunClock::now() - start).count();
     figures.core = (RunProcessSeconds(child.Pid()) - cpu_start) / wall;
     figures.rss_end_mb = RunResidentMb(child.Pid());
+    figures.rss_start_peak_mb = RunStatusMb(child.Pid(), "VmHWM:");
     figures.measured = true;
 
     const auto signalled = TRunClock::now();
@@ -482,11 +495,48 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
     return figures;
 }
 
-const char* RunMet(bool met) {
-    return met ? "met" : "MISSED";
+// The program without a show against its budgets; false when any missed.
+bool RunReportIdle(const SRunFigures& idle) {
+    std::printf("ProgramRun idle (no show): exit %.2f s after SIGTERM\n", idle.exit_s);
+    bool met = CheckBudget("ProgramRun idle (no show): share of one core", idle.core * 100.0,
+                           c_run_target_idle_core * 100.0, "%");
+    met &= CheckBudget("ProgramRun idle (no show): resident size", idle.rss_mb, c_run_target_idle_mb, "MB");
+    return met;
 }
 
-void RunReportFrames(const char* protocol, const std::map<int, SRunCount>& counts) {
+// The chase's figures against the budgets of its universe count; false when
+// any missed. The show's own memory is told as it stands at the end of the
+// window: for some seconds after the load the queues still hold the blocks
+// of the mirrors' first requests, given back once the flow is quiet. The
+// highest resident size since the start, the load's included, may be half
+// as much again as the settled one.
+bool RunReportChase(const SRunFigures& chase, const SRunFigures& idle) {
+    const SRunBudget* budget = nullptr;
+    for (const SRunBudget& row : c_run_budgets) {
+        budget = row.universes == g_universes ? &row : budget;
+    }
+    const double show_mb = chase.rss_end_mb - idle.rss_end_mb;
+    std::printf("ProgramRun chase: resident %.1f MB (highest in the window %.1f MB, since the start %.1f MB), show "
+                "memory %.1f MB (%.1f MB at the highest), exit %.2f s after SIGTERM\n",
+                chase.rss_end_mb, chase.rss_mb, chase.rss_start_peak_mb, show_mb, chase.rss_mb - idle.rss_mb,
+                chase.exit_s);
+    bool met = CheckBudget("ProgramRun chase: highest resident size since the start against the settled one",
+                           chase.rss_start_peak_mb / chase.rss_end_mb, c_run_peak_ratio, "x");
+    met &=
+        CheckBudget("ProgramRun chase: exit after SIGTERM", chase.exit_s, c_run_target_exit_s, "s") && chase.clean_exit;
+    if (budget == nullptr) {
+        std::printf("ProgramRun chase: %.1f %% of one core (no budget for %u universes)\n", chase.core * 100.0,
+                    g_universes);
+        return met;
+    }
+    const std::string name = "ProgramRun chase, " + std::to_string(g_universes) + " universes: ";
+    met &= CheckBudget(name + "share of one core", chase.core * 100.0, budget->core * 100.0, "%");
+    met &= CheckBudget(name + "show memory", show_mb, budget->show_mb, "MB");
+    return met;
+}
+
+// False when a universe's frames missed their budget.
+bool RunReportFrames(const char* protocol, const std::map<int, SRunCount>& counts) {
     double lowest = 0.0;
     double total = 0.0;
     unsigned frames = 0;
@@ -504,10 +554,11 @@ void RunReportFrames(const char* protocol, const std::map<int, SRunCount>& count
         lowest = u == 0 ? fps : std::min(lowest, fps);
         total += fps;
     }
-    std::printf("ProgramRun chase %s: lowest %.1f frames/s, mean %.1f frames/s per universe (budget >= %.0f) %s; "
-                "%u universes without frames; %u of %u frames repeated the previous levels of their universe\n",
-                protocol, lowest, total / g_universes, c_run_target_fps, RunMet(lowest >= c_run_target_fps), missing,
-                repeats, frames);
+    std::printf("ProgramRun chase %s: mean %.1f frames/s per universe; %u universes without frames; %u of %u frames "
+                "repeated the previous levels of their universe\n",
+                protocol, total / g_universes, missing, repeats, frames);
+    return CheckBudgetAtLeast(std::string("ProgramRun chase ") + protocol + ": lowest frames a second of a universe",
+                              lowest, c_run_target_fps, "frames/s");
 }
 
 std::string RunProgramPath(const char* self) {
@@ -587,41 +638,15 @@ int main(int argc, char** argv) {
         const SRunFigures idle = RunProgram(program, idle_home);
         failed = !idle.measured || !idle.clean_exit;
         if (idle.measured) {
-            std::printf(
-                "ProgramRun idle (no show): %.2f %% of one core (budget <= %.1f %%) %s, resident %.1f MB (budget "
-                "<= %.0f MB) %s, exit %.2f s after SIGTERM\n",
-                idle.core * 100.0, c_run_target_idle_core * 100.0, RunMet(idle.core <= c_run_target_idle_core),
-                idle.rss_mb, c_run_target_idle_mb, RunMet(idle.rss_mb <= c_run_target_idle_mb), idle.exit_s);
+            failed |= !RunReportIdle(idle);
         }
         const SRunFigures chase = RunProgram(program, chase_home);
         failed = failed || !chase.measured || !chase.clean_exit;
         if (chase.measured) {
-            const SRunBudget* budget = nullptr;
-            for (const SRunBudget& row : c_run_budgets) {
-                budget = row.universes == g_universes ? &row : budget;
-            }
-            // The show's own memory is told as it stands at the end of the
-            // window: for some seconds after the load the queues still hold
-            // the blocks of the mirrors' first requests, given back once the
-            // flow is quiet. The highest figure is printed beside it.
-            const double show_mb = chase.rss_end_mb - idle.rss_end_mb;
-            const double show_peak_mb = chase.rss_mb - idle.rss_mb;
-            if (budget != nullptr) {
-                std::printf("ProgramRun chase: %.1f %% of one core (budget <= %.0f %%) %s, resident %.1f MB (highest "
-                            "%.1f MB), show memory %.1f MB (budget <= %.0f MB) %s, %.1f MB at the highest, exit %.2f s "
-                            "after SIGTERM (target <= %.0f s) %s\n",
-                            chase.core * 100.0, budget->core * 100.0, RunMet(chase.core <= budget->core),
-                            chase.rss_end_mb, chase.rss_mb, show_mb, budget->show_mb,
-                            RunMet(show_mb <= budget->show_mb), show_peak_mb, chase.exit_s, c_run_target_exit_s,
-                            RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
-            } else {
-                std::printf("ProgramRun chase: %.1f %% of one core, resident %.1f MB, show memory %.1f MB (no budget "
-                            "for %u universes), exit %.2f s after SIGTERM\n",
-                            chase.core * 100.0, chase.rss_mb, show_mb, g_universes, chase.exit_s);
-            }
-            RunReportFrames("ArtDmx", chase.artnet);
+            failed |= !RunReportChase(chase, idle);
+            failed |= !RunReportFrames("ArtDmx", chase.artnet);
             if (g_sacn) {
-                RunReportFrames("sACN", chase.sacn);
+                failed |= !RunReportFrames("sACN", chase.sacn);
             }
         }
     }

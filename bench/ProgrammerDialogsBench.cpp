@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -144,6 +145,7 @@ struct SProgDialogsBench {
 // A full software repaint of the console with the colour picker open at
 // full size on a library of 48 colours: 12 rows of swatches. Budget: 10 ms.
 void BM_ColourPickerFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SProgDialogsBench bench;
     auto* dialog = new CDialogProgrammerColour(bench.root.get(), bench.proxy.get());
     dialog->Set(CColour16(static_cast<unsigned char>(255), 128, 0, 255));
@@ -159,6 +161,7 @@ BENCHMARK(BM_ColourPickerFullRepaint)->Unit(benchmark::kMillisecond);
 
 // The same with the gobo picker on a library of 48 pictures. Budget: 10 ms.
 void BM_GoboPickerFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SProgDialogsBench bench;
     auto* dialog = new CDialogGobo(bench.root.get(), bench.proxy.get());
     dialog->Set("BEN_GOBO101");
@@ -235,6 +238,7 @@ struct SProgDialogsFanShow {
 // the GUI-to-engine queue (taken out unhandled each time, so the queue does
 // not grow). Budget: 2 ms.
 void BM_FanCalculate512(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SProgDialogsFanShow show;
     auto* dialog = new CDialogProgrammerFan(show.root.get(), show.proxy.get());
     show.root->AddPopup(dialog, true);

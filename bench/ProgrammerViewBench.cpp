@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -290,6 +291,7 @@ struct SProgViewBench {
 // A full software repaint at 1920 x 1080 of the console with the Beam page
 // shown. Budget: 10 ms per frame.
 void BM_ProgrammerViewBeamFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SProgViewBench bench;
     if (!bench.Ready(state)) {
         return;
@@ -306,6 +308,7 @@ BENCHMARK(BM_ProgrammerViewBeamFullRepaint)->Unit(benchmark::kMillisecond);
 // code): every page's controls, the Beam values over 512 fixtures and the
 // layout. Budget: 2 ms.
 void BM_ProgrammerViewPageChange512(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SProgViewBench bench;
     if (!bench.Ready(state)) {
         return;
@@ -318,6 +321,7 @@ BENCHMARK(BM_ProgrammerViewPageChange512)->Unit(benchmark::kMicrosecond);
 
 // One notification of the dimmer wheel holding 512 values. Budget: 50 us.
 void BM_ProgrammerViewWheelNotice512(benchmark::State& state) {
+    SetBudget(state, 50e-6);
     SProgViewBench bench;
     if (!bench.Ready(state)) {
         return;
@@ -332,6 +336,7 @@ BENCHMARK(BM_ProgrammerViewWheelNotice512)->Unit(benchmark::kMicrosecond);
 // A paste of 512 copied streams onto the 512 selected fixtures, into one
 // macro (taken out of the queue unhandled each time). Budget: 5 ms.
 void BM_ProgrammerViewPaste512(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SProgViewBench bench;
     if (!bench.Ready(state)) {
         return;
@@ -374,6 +379,7 @@ bool ProgViewGoboReady(SProgViewBench& bench, benchmark::State& state) {
 // The panel's whole answer to a page change to Gobo: every page's
 // controls, the Gobo values over 512 fixtures and the layout. Budget: 2 ms.
 void BM_ProgrammerViewGoboPageChange512(benchmark::State& state) {
+    SetBudget(state, 2e-3);
     SProgViewBench bench(true);
     if (!ProgViewGoboReady(bench, state)) {
         return;
@@ -388,6 +394,7 @@ BENCHMARK(BM_ProgrammerViewGoboPageChange512)->Unit(benchmark::kMicrosecond);
 // and gobo tags, to the items in the GUI-to-engine queue (taken out
 // unhandled each time). Budget: 1 ms.
 void BM_ProgrammerViewGoboPick512(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     SProgViewBench bench(true);
     if (!ProgViewGoboReady(bench, state)) {
         return;
@@ -407,6 +414,7 @@ BENCHMARK(BM_ProgrammerViewGoboPick512)->Unit(benchmark::kMicrosecond);
 // the argument shown over the two gobo and colour types, the belts' graphs
 // already painted. Budget: 10 ms per frame.
 void BM_ProgrammerViewPageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     const auto page = static_cast<TProgrammerPage>(state.range(0));
     SProgViewBench bench(true);
     if (!ProgViewGoboReady(bench, state)) {

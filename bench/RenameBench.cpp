@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchItem.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
@@ -93,6 +94,7 @@ struct SRenameBenchShow {
 // first candidate, then numbers on. The requests queued are dropped outside
 // the timing. Budget: 10 ms.
 void BM_RenameOkFreeLabelSearch(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     BenchScreenResources();
     SRenameBenchShow show(512, 0);
     CPrxFixtureManager* manager = show.proxy.GetFixtureManager();
@@ -132,27 +134,41 @@ struct SRenameBenchCleaner {
 };
 
 // One cell's release as the cleaner handles it: the fixture selection, the
-// list, the programmer and the matrix. The cell is listed again outside the
-// timing. Budget: 20 us.
+// list, the programmer and the matrix. Each iteration releases the next of
+// the 10,000 cells; once all are gone the patch is listed again outside the
+// timing. Listing again after every release would cost 500 times the
+// release, and the run, which counts only timed time, would not end for
+// many minutes. Budget: 20 us.
 void BM_CleanerRelease(benchmark::State& state) {
+    SetBudget(state, 20e-6);
     SRenameBenchCleaner bench;
-    CPrxFixture* last = bench.show.proxy.GetFixtureManager()->GetItem(399, true);
-    CPrxFixtureSub* cell = last->GetItem(24);
-    for (auto _ : state) {
-        bench.cleaner->UpdateObserverFixtureSub(cell, ncRelease);
-        state.PauseTiming();
-        last->Notify(ncList);
-        bench.show.Drop();
-        state.ResumeTiming();
+    CPrxFixtureManager* manager = bench.show.proxy.GetFixtureManager();
+    std::vector<CPrxFixtureSub*> cells;
+    for (unsigned f = 0; f < manager->GetCount(true); ++f) {
+        CPrxFixture* fixture = manager->GetItem(f, true);
+        for (unsigned c = 0; c < fixture->GetCount(); ++c) {
+            cells.push_back(fixture->GetItem(c));
+        }
     }
-    state.counters["observed"] =
-        static_cast<double>(bench.cleaner->GetListFixture().GetCount() + bench.cleaner->GetListFixtureSub().GetCount());
+    size_t next = 0;
+    for (auto _ : state) {
+        bench.cleaner->UpdateObserverFixtureSub(cells[next], ncRelease);
+        if (++next == cells.size()) {
+            state.PauseTiming();
+            next = 0;
+            bench.cleaner->UpdateObserverFixtureManager(ncList);
+            bench.show.Drop();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["cells"] = static_cast<double>(cells.size());
 }
 BENCHMARK(BM_CleanerRelease)->Unit(benchmark::kMicrosecond);
 
 // A change of the fixture list: "Clear" to the engine, both lists rebuilt
 // over 10,400 objects, the matrix told. Budget: 3 ms.
 void BM_CleanerRebuild(benchmark::State& state) {
+    SetBudget(state, 3e-3);
     SRenameBenchCleaner bench;
     CPrxFixtureManager* manager = bench.show.proxy.GetFixtureManager();
     for (auto _ : state) {
@@ -171,6 +187,7 @@ BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);
 // widgets with the rename dialog open over it, repainted whole. Budget:
 // 10 ms.
 void BM_RenamePageFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     BenchScreenResources();
     CBenchSoftwareScreen canvas(c_rename_bench_width, c_rename_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_rename_bench_width, c_rename_bench_height);

@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -59,6 +60,7 @@ struct SRootScreenBench {
 // The whole console repainted in software: every area and screen invalid.
 // Budget: 10 ms.
 void BM_RootScreenFullRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SRootScreenBench bench;
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
@@ -72,6 +74,7 @@ BENCHMARK(BM_RootScreenFullRepaint)->Unit(benchmark::kMillisecond);
 // which BM_ConsoleWindowRepaintNothingInvalid measures). Budget: 0.3 ms
 // and no allocation.
 void BM_RootScreenIdleFrame(benchmark::State& state) {
+    SetBudget(state, 0.3e-3);
     SRootScreenBench bench;
     bench.canvas.Repaint(*bench.root);
     bench.canvas.GetTexture().Lock();
@@ -97,6 +100,7 @@ BENCHMARK(BM_RootScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 // 119, the screens' visibility and the software repaint that follows,
 // between the status screen and the bank window. Budget: 10 ms.
 void BM_RootScreenSectionSwitch(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SRootScreenBench bench;
     bench.canvas.Repaint(*bench.root);
     CPrxDashboardDisplay* display = bench.console.GetProxy().GetDashboardDisplay();

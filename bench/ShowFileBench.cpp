@@ -66,15 +66,20 @@ void WriteText(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-// Stage 0 of a load: the whole document parsed in one engine cycle.
+// Stage 0 of a load: the file read and parsed by the worker thread, and the
+// cycle that takes the document. The command and the waiting are timed too:
+// the cycles in between only ask the worker, and timing them alone let the
+// run count a nearly free poll and grow its iterations, each a whole load,
+// without end.
 void BM_LoadParse1MB(benchmark::State& state) {
     CScratch scratch;
     const fs::path file = scratch.Folder() / "show01.xml";
     WriteText(file, GenerateShow(1 << 20));
     CFileManager manager(nullptr, nullptr, nullptr, nullptr);
     for (auto _ : state) {
-        manager.Load(file, true);
         const auto start = std::chrono::steady_clock::now();
+        manager.Load(file, true);
+        manager.WaitForDocument();
         manager.OnClock(0.025f);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());

@@ -9,6 +9,7 @@
 #include "base/DmxAddress.h"
 #include "base/Time.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchBudget.h"
 #include "bench/BenchScreenSetup.h"
 #include "bench/BenchShow.h"
 #include "engine/common/Options.h"
@@ -50,6 +51,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,12 @@ constexpr double c_target_load_overrun = 2 * c_period;
 
 unsigned g_memory_cycles = c_memory_default;
 bool g_memory_failed = false;
+// Any figure over its budget makes the program fail at its end.
+bool g_budget_missed = false;
+
+void ScaleBudget(const std::string& figure, double seconds, double budget) {
+    g_budget_missed |= !CheckTimeBudget("ShowScale " + figure, seconds, budget);
+}
 
 // --trace-slow=MS: for every steady cycle longer than that, the steps of
 // the cycle that took longest.
@@ -344,15 +352,15 @@ public:
     }
 
     // What a running show has that its file does not: the playbacks going
-    // and the programmer's values.
-    void Run() {
+    // and the programmer's values. False when a playback is missing.
+    bool Run() {
         CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
         for (unsigned l = 0; l < c_cuelists; ++l) {
             CPlayback* playback = playbacks.GetItemPlayback(ptFader, l);
             // A show file that lost its playbacks.
             if (playback == nullptr) {
                 std::fprintf(stderr, "FAILED: playback %u is missing\n", l + 1);
-                std::exit(1);
+                return false;
             }
             playback->SetIntensity(1.0f);
             playback->GoForward();
@@ -370,6 +378,7 @@ public:
             programmer.SetAttribute(bar->GetItem(c / c_bars), atColourRgb, CArg(CColour16(CColour8(255, 0, 128, 255))));
         }
         Drain();
+        return true;
     }
 
     // One engine cycle; answers the seconds of its work. The GUI's share,
@@ -386,6 +395,17 @@ public:
         m_processor = ThreadSeconds() - processor;
         Drain();
         return std::chrono::duration<double>(end - start).count();
+    }
+    // A cycle, then the rest of its period slept as the engine thread
+    // sleeps it: the workers that read and write the show files get the
+    // core meanwhile, as in the program, and a load's cycles count as many
+    // as they would there. Answers the seconds of the cycle's work.
+    double PacedCycle() {
+        const auto start = TClock::now();
+        const double work = Cycle();
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(c_period)));
+        return work;
     }
     // Hangs the GUI's mirrors below the engine, as the program does: from
     // then on each drain hands the engine's reports to them, timed.
@@ -429,7 +449,9 @@ public:
         return !error;
     }
 
-    // From the load command until the cycle that reports the load's end.
+    // From the load command until the cycle that reports the load's end, at
+    // most `limit` paced cycles. Unpaced, the limit raced the worker that
+    // parses the file: on a busy machine it ran out before the parse ended.
     bool Load(unsigned limit) {
         CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::Load);
         item.SetArgument1(CArg(m_file));
@@ -442,13 +464,22 @@ public:
             CEngine::i_trace = &RecordStep;
         }
         while (!m_load_ended && m_load_cycles.size() < limit) {
-            m_load_cycles.push_back(Cycle());
+            m_load_cycles.push_back(PacedCycle());
             if (g_trace_slow > 0.0) {
                 ReportSlowCycle(m_load_cycles.back());
             }
         }
         CEngine::i_trace = nullptr;
         return m_load_ended;
+    }
+
+    // Cycles until no load runs.
+    void FinishLoad() {
+        const CFileManager& files = *m_engine->GetFileManager();
+        while (files.IsLoading()) {
+            files.WaitForDocument();
+            Cycle();
+        }
     }
 
     CEngine& Engine() { return *m_engine; }
@@ -550,15 +581,25 @@ private:
 std::unique_ptr<CScaleShow> g_show;
 bool g_loaded = false;
 
-// Built on first use and running; null when it could not be built.
+// Ends the program on a failure. The show goes first: left to the exit's
+// destructors, it would be destroyed after the statics its engine still
+// uses, which crashed the program.
+[[noreturn]] void ScaleFail(const char* why) {
+    std::fprintf(stderr, "FAILED: %s\n", why);
+    g_show.reset();
+    std::exit(1);
+}
+
+// Built on first use and running.
 CScaleShow* Show() {
     if (g_show == nullptr) {
         g_show = std::make_unique<CScaleShow>();
         if (!g_show->Build()) {
-            std::fprintf(stderr, "FAILED: the show could not be built\n");
-            std::exit(1);
+            ScaleFail("the show could not be built");
         }
-        g_show->Run();
+        if (!g_show->Run()) {
+            ScaleFail("the built show does not run");
+        }
     }
     return g_show.get();
 }
@@ -571,12 +612,10 @@ CScaleShow* LoadedShow(benchmark::State* state) {
     }
     g_loaded = true;
     if (!show->SaveAs()) {
-        std::fprintf(stderr, "FAILED: the show was not saved\n");
-        std::exit(1);
+        ScaleFail("the show was not saved");
     }
     if (!show->Load(1000)) {
-        std::fprintf(stderr, "FAILED: the load did not end\n");
-        std::exit(1);
+        ScaleFail("the load did not end within 1,000 cycles");
     }
     const std::vector<double>& cycles = show->LoadCycles();
     double work = 0.0;
@@ -587,7 +626,7 @@ CScaleShow* LoadedShow(benchmark::State* state) {
         paced += std::max(t, c_period);
         longest = std::max(longest, t);
     }
-    const double overrun = paced - static_cast<double>(cycles.size()) * c_period;
+    const double overrun = std::max(0.0, paced - static_cast<double>(cycles.size()) * c_period);
     std::string long_cycles;
     for (size_t i = 0; i < cycles.size(); ++i) {
         if (cycles[i] > c_period) {
@@ -596,12 +635,11 @@ CScaleShow* LoadedShow(benchmark::State* state) {
             long_cycles += text;
         }
     }
-    std::printf(
-        "ShowScale load: file %.2f MB saved in %.1f ms; %zu cycles, %.3f s paced at 40 Hz (%.3f s of work), "
-        "overrun %.1f ms (target <= %.0f ms) %s, longest cycle %.1f ms, cycles over 25 ms:%s; load average %s\n",
-        static_cast<double>(show->FileSize()) / 1048576.0, show->SaveTime() * 1e3, cycles.size(), paced, work,
-        overrun * 1e3, c_target_load_overrun * 1e3, overrun <= c_target_load_overrun ? "met" : "MISSED", longest * 1e3,
-        long_cycles.empty() ? " none" : long_cycles.c_str(), LoadAverage().c_str());
+    std::printf("ShowScale load: file %.2f MB saved in %.1f ms; %zu cycles, %.3f s paced at 40 Hz (%.3f s of work), "
+                "longest cycle %.1f ms, cycles over 25 ms:%s; load average %s\n",
+                static_cast<double>(show->FileSize()) / 1048576.0, show->SaveTime() * 1e3, cycles.size(), paced, work,
+                longest * 1e3, long_cycles.empty() ? " none" : long_cycles.c_str(), LoadAverage().c_str());
+    ScaleBudget("load overrun", overrun, c_target_load_overrun);
     if (state != nullptr) {
         state->counters["load_s"] = paced;
         state->counters["load_cycles"] = static_cast<double>(cycles.size());
@@ -610,7 +648,9 @@ CScaleShow* LoadedShow(benchmark::State* state) {
         state->counters["save_ms"] = show->SaveTime() * 1e3;
         state->counters["file_MB"] = static_cast<double>(show->FileSize()) / 1048576.0;
     }
-    show->Run();
+    if (!show->Run()) {
+        ScaleFail("the loaded show does not run");
+    }
     return show;
 }
 
@@ -683,13 +723,12 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
                 static_cast<unsigned long long>(allocations - saving_allocations), allocating - saving_allocating);
     std::printf("ShowScale cycle %s: output digest %016llx over %zu cycles\n", name,
                 static_cast<unsigned long long>(digest), times.size());
-    std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
-                "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
-                "cycles; load average %s\n",
-                name, figures.median * 1e3, c_target_median * 1e3, figures.median <= c_target_median ? "met" : "MISSED",
-                figures.p99 * 1e3, c_target_p99 * 1e3, figures.p99 <= c_target_p99 ? "met" : "MISSED",
-                figures.max * 1e3, times.size(), cpu.median * 1e3, cpu.p99 * 1e3,
+    std::printf("ShowScale cycle %s: max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu "
+                "allocations in %u cycles; load average %s\n",
+                name, figures.max * 1e3, times.size(), cpu.median * 1e3, cpu.p99 * 1e3,
                 static_cast<unsigned long long>(allocations), allocating, LoadAverage().c_str());
+    ScaleBudget(std::string("cycle ") + name + ", median", figures.median, c_target_median);
+    ScaleBudget(std::string("cycle ") + name + ", p99", figures.p99, c_target_p99);
 }
 
 void BM_ShowCycleInMemory(benchmark::State& state) {
@@ -785,12 +824,13 @@ void BM_ShowMemory(benchmark::State& state) {
         state.counters["heap_MB"] = heap;
         state.counters["allocating"] = allocating;
         std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up (heap in use %.1f MB), "
-                    "%.1f MB at the end (heap in use %.1f MB), growth %ld kB (limit %ld kB) %s; %llu allocations in "
-                    "%u cycles after the warm-up; load average %s\n",
+                    "%.1f MB at the end (heap in use %.1f MB); %llu allocations in %u cycles after the warm-up; load "
+                    "average %s\n",
                     g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0, heap,
-                    static_cast<double>(end) / 1048576.0, heap_end, growth / 1024, c_memory_limit / 1024,
-                    g_memory_failed ? "FAILED" : "met", static_cast<unsigned long long>(allocations), allocating,
-                    LoadAverage().c_str());
+                    static_cast<double>(end) / 1048576.0, heap_end, static_cast<unsigned long long>(allocations),
+                    allocating, LoadAverage().c_str());
+        CheckBudget("ShowScale memory growth", static_cast<double>(growth) / 1024.0,
+                    static_cast<double>(c_memory_limit) / 1024.0, "kB");
     }
 }
 BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -848,10 +888,11 @@ void BM_ShowSaveAs(benchmark::State& state) {
     state.counters["save_cycle_ms"] = cycle * 1e3;
     state.counters["save_cycle_cpu_ms"] = Median(longest_cpu) * 1e3;
     state.counters["saveas_ms"] = Median(landed) * 1e3;
-    std::printf("ShowScale save: longest saving cycle median %.1f ms (target <= %.0f ms) %s, processor %.1f ms; "
-                "SaveAs landed after median %.0f ms over %.0f cycles; %zu saves; load average %s\n",
-                cycle * 1e3, c_target_save_cycle * 1e3, cycle <= c_target_save_cycle ? "met" : "MISSED",
-                Median(longest_cpu) * 1e3, Median(landed) * 1e3, Median(cycles), landed.size(), LoadAverage().c_str());
+    std::printf("ShowScale save: longest saving cycle median %.1f ms, processor %.1f ms; SaveAs landed after median "
+                "%.0f ms over %.0f cycles; %zu saves; load average %s\n",
+                cycle * 1e3, Median(longest_cpu) * 1e3, Median(landed) * 1e3, Median(cycles), landed.size(),
+                LoadAverage().c_str());
+    ScaleBudget("longest saving cycle, median", cycle, c_target_save_cycle);
 }
 BENCHMARK(BM_ShowSaveAs)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -878,20 +919,24 @@ void BM_ShowLoadPerCycle(benchmark::State& state) {
         double paced_cpu = 0.0;
         unsigned count = 0;
         do {
-            const double t = show.Cycle();
+            const double t = show.PacedCycle();
             wall = std::max(wall, t);
             cpu = std::max(cpu, show.Processor());
             paced += std::max(t, c_period);
             paced_cpu += std::max(show.Processor(), c_period);
             ++count;
         } while (show.Engine().GetFileManager()->IsLoading() && count < 5000);
+        show.FinishLoad();
         longest.push_back(wall);
         longest_cpu.push_back(cpu);
-        overrun.push_back(paced - count * c_period);
-        overrun_cpu.push_back(paced_cpu - count * c_period);
+        // Never below nothing: the sums of whole periods round either way.
+        overrun.push_back(std::max(0.0, paced - count * c_period));
+        overrun_cpu.push_back(std::max(0.0, paced_cpu - count * c_period));
         cycles.push_back(count);
         state.SetIterationTime(paced);
-        show.Run();
+        if (!show.Run()) {
+            ScaleFail("the loaded copy does not run");
+        }
     }
     const double cycle = Median(longest);
     const double late = Median(overrun);
@@ -899,13 +944,12 @@ void BM_ShowLoadPerCycle(benchmark::State& state) {
     state.counters["longest_cpu_ms"] = Median(longest_cpu) * 1e3;
     state.counters["overrun_ms"] = late * 1e3;
     state.counters["overrun_cpu_ms"] = Median(overrun_cpu) * 1e3;
-    std::printf("ShowScale load per cycle: longest cycle median %.1f ms (target <= %.0f ms) %s, processor %.1f ms; "
-                "overrun median %.1f ms (target <= %.0f ms) %s, by processor time %.1f ms; %.0f cycles; %zu loads; "
-                "load average %s\n",
-                cycle * 1e3, c_target_load_cycle * 1e3, cycle <= c_target_load_cycle ? "met" : "MISSED",
-                Median(longest_cpu) * 1e3, late * 1e3, c_target_load_overrun * 1e3,
-                late <= c_target_load_overrun ? "met" : "MISSED", Median(overrun_cpu) * 1e3, Median(cycles),
+    std::printf("ShowScale load per cycle: longest cycle median %.1f ms, processor %.1f ms; overrun median %.1f ms, "
+                "by processor time %.1f ms; %.0f cycles; %zu loads; load average %s\n",
+                cycle * 1e3, Median(longest_cpu) * 1e3, late * 1e3, Median(overrun_cpu) * 1e3, Median(cycles),
                 longest.size(), LoadAverage().c_str());
+    ScaleBudget("longest loading cycle, median", cycle, c_target_load_cycle);
+    ScaleBudget("loading overrun, median", late, c_target_load_overrun);
 }
 BENCHMARK(BM_ShowLoadPerCycle)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -939,11 +983,10 @@ void BM_ShowFixturesStopped(benchmark::State& state) {
     const double median = Median(times);
     state.counters["median_us"] = median * 1e6;
     state.counters["cpu_mean_us"] = processor / static_cast<double>(times.size()) * 1e6;
-    std::printf("ShowScale stopped: fixture manager cycle median %.1f us (target <= %.0f us) %s, processor mean %.1f "
-                "us over %zu subs; load average %s\n",
-                median * 1e6, c_target_stopped * 1e6, median <= c_target_stopped ? "met" : "MISSED",
+    std::printf("ShowScale stopped: fixture manager processor mean %.1f us over %zu subs; load average %s\n",
                 processor / static_cast<double>(times.size()) * 1e6, static_cast<size_t>(fixtures.GetCountAll()),
                 LoadAverage().c_str());
+    ScaleBudget("stopped show's fixture manager cycle, median", median, c_target_stopped);
 }
 // After the file benchmarks: it stops the show they run.
 BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -956,6 +999,11 @@ BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(bench
 void BM_ShowReportsThroughMirrors(benchmark::State& state) {
     CScaleShow& show = *Show();
     show.AttachMirrors();
+    // Going again: the stopped show of the benchmark before reports nothing,
+    // and the figure was an empty drain's.
+    if (!show.Run()) {
+        ScaleFail("the show does not run again");
+    }
     for (unsigned i = 0; i < 200; ++i) {
         show.Cycle();
     }
@@ -999,8 +1047,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_show.reset();
-    if (g_memory_failed) {
-        std::printf("ShowScale FAILED: resident memory grew beyond the limit\n");
+    if (g_memory_failed || g_budget_missed) {
+        std::printf("ShowScale FAILED: a figure missed its budget\n");
         return 1;
     }
     return 0;

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -21,6 +22,7 @@ constexpr unsigned c_text_bench_height = 1080;
 // 20 characters at 14 points blended centred into a 200 x 40 image: what a
 // widget does at every paint. Budget: 50 us.
 void BM_TextRenderToImage(benchmark::State& state) {
+    SetBudget(state, 50e-6);
     BenchScreenFonts();
     CArea2 area(nullptr, false, 200u, 40u);
     area.SetFontSize(14);
@@ -38,6 +40,7 @@ BENCHMARK(BM_TextRenderToImage)->Unit(benchmark::kMicrosecond);
 
 // 64 areas in eight rows of eight. Budget: 20 us.
 void BM_TextArrangeGrid64(benchmark::State& state) {
+    SetBudget(state, 20e-6);
     CArea2 root(nullptr, false, 1600u, 800u);
     std::vector<CArea2*> areas;
     for (unsigned k = 0; k < 64; ++k) {
@@ -62,6 +65,7 @@ BENCHMARK(BM_TextArrangeGrid64)->Unit(benchmark::kMicrosecond);
 // alignment, some links) repainted fully on the software path: clear, lock,
 // paint, cache copy, unlock, copy and present. Budget: 10 ms.
 void BM_TextLabelPageSoftwareRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     BenchScreenFonts();
     CBenchSoftwareScreen canvas(c_text_bench_width, c_text_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_text_bench_width, c_text_bench_height);

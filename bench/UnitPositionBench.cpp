@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchShow.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/UnitIris.h"
@@ -60,11 +61,13 @@ void RunCycles(benchmark::State& state, bool moving) {
 }
 
 void BM_PositionCycleMoving(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     RunCycles(state, true);
 }
 BENCHMARK(BM_PositionCycleMoving)->Unit(benchmark::kMicrosecond);
 
 void BM_PositionCycleIdle(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     RunCycles(state, false);
 }
 BENCHMARK(BM_PositionCycleIdle)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchBudget.h"
 #include "app/CmdMacro.h"
 #include "app/Observer.h"
 #include "base/LevelBlock.h"
@@ -55,6 +56,7 @@ std::vector<CCmdMacro> UniverseMirrorBenchCycle(unsigned cycle) {
 }
 
 void BM_UniverseMirrorCycle(benchmark::State& state) {
+    SetBudget(state, 0.5e-3);
     CUniverseMirrorBenchEngine engine;
     CProxyLantara root(&engine);
     CCmdItem count(TCmdRecepient::UniverseManager, TCmdCommand::GetCount);

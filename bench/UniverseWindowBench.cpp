@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
@@ -96,6 +97,7 @@ struct SUniverseWindowBenchScreen {
 
 // A full software repaint of the window. Budget: 5 ms.
 void BM_UniverseWindowFullRepaint(benchmark::State& state) {
+    SetBudget(state, 5e-3);
     SUniverseWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("universes or devices missing");
@@ -111,6 +113,7 @@ BENCHMARK(BM_UniverseWindowFullRepaint)->Unit(benchmark::kMillisecond);
 // Every device mirror tells its observers 177 (master), as a show load's
 // replies do: the window's handling alone. Budget: 0.5 ms.
 void BM_UniverseWindowDeviceNotices(benchmark::State& state) {
+    SetBudget(state, 0.5e-3);
     SUniverseWindowBenchScreen screen;
     if (!screen.Shown()) {
         state.SkipWithError("universes or devices missing");

@@ -1,3 +1,4 @@
+#include "BenchBudget.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -84,6 +85,7 @@ struct SValueBenchPage {
 // lock, paint every widget, dim, paint the dialog, copy into the render
 // cache, unlock, copy and present. Budget: 10 ms.
 void BM_ValueDialogFloatPageRepaint(benchmark::State& state) {
+    SetBudget(state, 10e-3);
     SValueBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
@@ -97,6 +99,7 @@ BENCHMARK(BM_ValueDialogFloatPageRepaint)->Unit(benchmark::kMillisecond);
 // owner: the key down and up, the synchronised picture and counters, and the
 // paint of what the digit invalidated. Budget: 1 ms.
 void BM_ValueDialogDmxDigit(benchmark::State& state) {
+    SetBudget(state, 1e-3);
     BenchScreenResources();
     CArea2 owner(nullptr, false, 800u, 600u);
     owner.SetVisible(true);

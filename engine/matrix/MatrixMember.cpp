@@ -4,6 +4,7 @@
 #include "base/Tvar.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/PipeValue.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixContext.h"
 #include "engine/matrix/PatternCommands.h"
@@ -353,8 +354,9 @@ void CMatrixMember::DoOutputContentRgb() {
     if (m_matrix == nullptr) {
         return;
     }
+    // Typed, as every cell gets a new value every frame: no CArg is built.
     ForEachCell([this](CFixtureSub* cell, unsigned, const CPoint& point) {
-        const CArg value(ReadPixel(point));
+        const CPipeValue value(CColour16(ReadPixel(point)));
         cell->SendPipe(this, atColourRgb, value, value, prHtp);
     });
 }
@@ -364,7 +366,7 @@ void CMatrixMember::DoOutputContentGrayscale() {
         return;
     }
     ForEachCell([this](CFixtureSub* cell, unsigned, const CPoint& point) {
-        const CArg value(ReadPixel(point).GetGrayScale());
+        const CPipeValue value(ReadPixel(point).GetGrayScale());
         cell->SendPipe(this, atDimmer, value, value, prHtp);
     });
 }
