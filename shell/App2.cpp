@@ -210,6 +210,8 @@ CApp2::~CApp2() {
     delete i_area;
     i_area = nullptr;
     App2Step("root area deleted");
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
     App2Step("screen texture deleted");
     // SDL frees the pointers it still has when it shuts down; the manager
@@ -281,6 +283,34 @@ void CApp2::MakeScreen() {
     }
     i_render_cache.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), false);
     m_screen = std::make_unique<CTexture>(i_renderer, i_render_cache);
+    MakeKept();
+}
+
+void CApp2::MakeKept() {
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
+    m_kept_made = false;
+    m_kept_fresh = true;
+    int width = 0;
+    int height = 0;
+    if (!i_accelerated || SDL_GetRendererOutputSize(i_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    // The offscreen driver draws into a pixel buffer, which a present does
+    // not swap.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::strcmp(driver, "offscreen") == 0) {
+        m_kept_made = true;
+        return;
+    }
+    m_kept.show_parts = GetShowParts();
+    if (m_kept.show_parts) {
+        m_kept_made = true;
+        return;
+    }
+    m_kept_texture = {SDL_CreateTexture(i_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                      &SDL_DestroyTexture};
+    m_kept.texture = m_kept_texture.get();
+    m_kept_made = m_kept.texture != nullptr;
 }
 
 void CApp2::Loop() {
@@ -290,6 +320,8 @@ void CApp2::Loop() {
     while (!m_quit) {
         Frame();
     }
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
 }
 
@@ -380,6 +412,8 @@ uint32_t CApp2::RestFrame(uint32_t ms) {
 void CApp2::RestartWindow() {
     delete i_area;
     i_area = nullptr;
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
     DestroySDLWindow();
     if (!CreateWindowAndRenderer()) {
@@ -405,11 +439,21 @@ void CApp2::ApplyResize() {
     if (m_screen != nullptr) {
         m_screen->Resize(i_render_cache.GetWidth(), i_render_cache.GetHeight(), i_renderer);
     }
+    if (i_accelerated) {
+        MakeKept();
+    }
 }
 
 void CApp2::Repaint() {
     if (i_accelerated) {
-        CScreenPaint::RepaintAccelerated(i_renderer, *i_area, i_keyboard);
+        // A repaint of the whole screen asked for (the window lost what it
+        // showed) draws all of the kept picture.
+        if (m_kept_made) {
+            CScreenPaint::RepaintAccelerated(i_renderer, m_kept, *i_area, i_keyboard, m_kept_fresh || i_repaint_screen);
+        } else {
+            CScreenPaint::RepaintAccelerated(i_renderer, *i_area, i_keyboard);
+        }
+        m_kept_fresh = false;
     } else if (m_screen != nullptr) {
         CScreenPaint::RepaintSoftware(i_renderer, *m_screen, *i_area, i_keyboard, i_render_cache);
     }

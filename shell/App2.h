@@ -6,13 +6,16 @@
 #include "base/Rect.h"
 #include "base/Time.h"
 #include "engine/device/CoreTypes.h"
+#include "gui/toolkit/ScreenPaint.h"
 #include "shell/FrameWaiter.h"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CArea2;
 class CAudioOutManager;
@@ -176,6 +179,10 @@ public:
     // The window, its title and icon, and a hardware renderer or else a
     // software one. False, with the line logged, when no renderer exists.
     static bool CreateSDLWindow(int width, int height, int flags);
+    // How the renderer's window shows parts of its buffer without a swap
+    // (Mesa's GLX copies a part of the back buffer to the window and keeps
+    // the buffer); empty where it cannot.
+    static std::function<void(const std::vector<CRect>& parts, int height)> GetShowParts();
     static void DestroySDLWindow();
     static std::string ApplicationToTitle(TApplication application);
     static void SetResizable(int flags);
@@ -324,8 +331,10 @@ private:
     void RestartWindow();
     void ApplyResize();
     void Repaint();
-    // The screen image and its texture at the window size.
+    // The screen image and its texture at the window size, and the
+    // hardware path's kept picture.
     void MakeScreen();
+    void MakeKept();
     // Whether the loop may rest after this frame: the driver brings no input
     // of its own, and the frame left nothing to do that the next would.
     bool MayRest(bool repainted) const;
@@ -341,6 +350,15 @@ private:
     std::unique_ptr<CProxyLantara> m_proxy;
     // The software path's target: the screen image as a texture.
     std::unique_ptr<CTexture> m_screen;
+    // The hardware path's picture, kept between frames so that a frame
+    // draws only what changed: in the window's buffer where a present
+    // leaves it there, or else in a texture of m_kept_texture's.
+    CScreenPaint::SKeptPicture m_kept;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_kept_texture{nullptr, nullptr};
+    // Whether there is a kept picture; without one every repaint draws all.
+    bool m_kept_made = false;
+    // The kept picture holds nothing yet: the next repaint draws all of it.
+    bool m_kept_fresh = false;
     bool m_sdl = false;
     bool m_sdl_net = false;
     bool m_started = false;

@@ -141,6 +141,10 @@ public:
     // Hardware path: every visible area copies its cached texture, made
     // again where the area is invalid; popups over a dimmed owner.
     virtual void RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset);
+    // The same for a renderer clipped to `clip` (screen coordinates): areas
+    // that lie outside it copy nothing, as their copy would draw nothing,
+    // but an invalid one still makes its texture again.
+    void RenderCopyClipped(SDL_Renderer* renderer, const CPoint& offset, const CRect& clip);
     // Black at the popup's alpha over the rectangle, except behind a
     // full-size popup.
     virtual void DimBackground(SDL_Renderer* renderer, const CRect& rect);
