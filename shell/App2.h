@@ -133,7 +133,12 @@ public:
     }
     // Any thread: an idle frame loop wakes for work that came from outside
     // it (the engine's reports, a pushed event, a flag set for it).
-    static void WakeFrame(bool event = false) { i_frame_waiter.Wake(event); }
+    // On a window system the loop rests in SDL's wait, which an event ends:
+    // one is pushed for a wake-up that finds it there.
+    static void WakeFrame(bool event = false);
+    // The event type that ends that wait; the dispatch knows no handler of
+    // it. Written at start-up, before the event filter is set.
+    static uint32_t i_wake_event;
     // A new window size for the frame loop to apply after its event dispatch.
     static void RestartScreenResolution(unsigned width, unsigned height);
     static bool i_resize_screen_resolution;
@@ -342,6 +347,8 @@ private:
     uint32_t RestFrame(uint32_t ms);
 
     static CFrameWaiter i_frame_waiter;
+    // Set while the loop rests in SDL's wait; any thread clears it.
+    static std::atomic<bool> i_sdl_waiting;
 
     std::unique_ptr<CSchedular2> m_pacer;
     std::unique_ptr<CEngine, SEngineDelete> m_engine;
@@ -371,6 +378,9 @@ private:
     // The driver's events all arrive through the queue (no window system
     // reads input meanwhile), so a wake-up by the event filter sees each one.
     bool m_rests = false;
+    // A window system's input is read by SDL's wait for events, which the
+    // rest then is: the event filter sees each event as it is read.
+    bool m_rests_in_sdl = false;
     // The wake-ups counted when the frame started; a later one ends the rest.
     uint64_t m_wake_mark = 0;
     // The event wake-ups counted at the last frame's start; a frame that
