@@ -462,6 +462,9 @@ protected:
     float m_hoover_time = 0.0f;
     bool m_hoover = false;
     CTexture* m_texture = nullptr;
+    // The hardware path's texture is locked to change a part of it: made
+    // streaming. Else it is fixed, and SDL keeps no second copy of it.
+    bool m_texture_lockable = false;
     unsigned m_width;
     unsigned m_height;
     bool m_popup_full_size = false;

@@ -264,7 +264,7 @@ void CArea2::OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) {
         CTextureAdapter view(image);
         OnPaint(view);
         delete m_texture;
-        m_texture = new CTexture(renderer, image);
+        m_texture = new CTexture(renderer, image, !m_texture_lockable);
         m_invalid = false;
         m_background_invalid = false;
     }
