@@ -7,7 +7,8 @@
 // server) is started, and the program runs on it on the OpenGL path (Mesa's
 // llvmpipe there) and on the software path, and once more under SDL's
 // offscreen driver; each with the status view shown and with the options
-// view. After a warm-up the processor time it uses (from /proc/PID/stat) as
+// view, and for comparison once without a display (SDL's dummy driver).
+// After a warm-up the processor time it uses (from /proc/PID/stat) as
 // a share of one core and its resident memory (VmRSS) are measured, and
 // what the resident memory holds by its mappings (/proc/PID/smaps): the
 // heap, other anonymous memory (thread arenas and stacks), shared memory
@@ -387,17 +388,26 @@ std::map<std::string, double> DisplayResidentByKind(pid_t pid, const std::string
 
 struct SDisplayRun {
     const char* name;
-    // Under the benchmark's X server, else SDL's offscreen driver.
-    bool x_server;
+    // SDL's video driver: "x11" on the benchmark's X server.
+    const char* driver;
     bool software;
     bool options;
+    // Without a budget: the dummy driver paints nowhere, so its figure
+    // tells what the rest of the program takes.
+    bool budget;
 };
 
+// clang-format off
 constexpr SDisplayRun c_display_runs[] = {
-    {"X server, OpenGL, status view", true, false, false},  {"X server, OpenGL, options view", true, false, true},
-    {"X server, software, status view", true, true, false}, {"X server, software, options view", true, true, true},
-    {"offscreen driver, status view", false, false, false}, {"offscreen driver, options view", false, false, true},
+    {"X server, OpenGL, status view", "x11", false, false, true},
+    {"X server, OpenGL, options view", "x11", false, true, true},
+    {"X server, software, status view", "x11", true, false, true},
+    {"X server, software, options view", "x11", true, true, true},
+    {"offscreen driver, status view", "offscreen", false, false, true},
+    {"offscreen driver, options view", "offscreen", false, true, true},
+    {"no display (dummy driver), status view", "dummy", false, false, false},
 };
+// clang-format on
 
 const char* DisplayMet(bool met) {
     return met ? "met" : "MISSED";
@@ -414,10 +424,11 @@ double DisplayLoad() {
 bool DisplayMeasure(const std::string& program, const fs::path& home, const std::string& display,
                     const SDisplayRun& run) {
     std::vector<std::string> variables;
-    if (run.x_server) {
+    const std::string driver = run.driver;
+    if (driver == "x11") {
         variables = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
     } else {
-        variables = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen"};
+        variables = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=" + driver};
     }
     std::vector<std::string> arguments;
     if (run.software) {
@@ -440,10 +451,15 @@ bool DisplayMeasure(const std::string& program, const fs::path& home, const std:
     int status = -1;
     const bool ended = child.WaitFor(20000, status);
     const bool clean = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::printf("ProgramDisplay %s: %.2f %% of one core (budget <= %.1f %%) %s, resident %.1f MB (budget <= %.0f MB) "
-                "%s; load average %.1f\n",
-                run.name, core * 100.0, c_display_budget_core * 100.0, DisplayMet(core <= c_display_budget_core),
-                resident, c_display_budget_mb, DisplayMet(resident <= c_display_budget_mb), DisplayLoad());
+    if (run.budget) {
+        std::printf("ProgramDisplay %s: %.2f %% of one core (budget <= %.1f %%) %s, resident %.1f MB (budget <= %.0f "
+                    "MB) %s; load average %.1f\n",
+                    run.name, core * 100.0, c_display_budget_core * 100.0, DisplayMet(core <= c_display_budget_core),
+                    resident, c_display_budget_mb, DisplayMet(resident <= c_display_budget_mb), DisplayLoad());
+    } else {
+        std::printf("ProgramDisplay %s: %.2f %% of one core, resident %.1f MB (no budget); load average %.1f\n",
+                    run.name, core * 100.0, resident, DisplayLoad());
+    }
     std::string held = "  resident by kind:";
     for (const auto& [kind, mb] : kinds) {
         char text[96];

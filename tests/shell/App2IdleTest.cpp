@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,10 @@ void IdleConsole(const std::function<void(CApp2& app)>& check) {
             check(app);
         }
     }
+    // Each start loads the pages again, onto those it found: a later start
+    // in this process finds none, as the program's does.
+    CToolkitPages::i_skin_man.Clear();
+    CToolkitPages::i_glyph_man.Clear();
     fs::current_path(previous);
     unsetenv("SDL_VIDEODRIVER");
     CApp::i_application = apUnknown;
