@@ -35,6 +35,8 @@ CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
 std::atomic<bool> CApp2::i_suspended{false};
 CFrameWaiter CApp2::i_frame_waiter;
+std::atomic<bool> CApp2::i_sdl_waiting{false};
+uint32_t CApp2::i_wake_event = 0;
 CEngine* CApp2::i_engine = nullptr;
 CProxyLantara* CApp2::i_proxy = nullptr;
 CFontManager CApp2::i_font_man;
@@ -68,9 +70,10 @@ std::string App2ProgramName(int argc, char** argv) {
 
 // Runs on whichever thread queues an event, just before it is queued; it
 // also wakes a resting frame loop. The marker every poll of the queue
-// pushes for itself is no event.
+// pushes for itself is no event, nor is the loop's own wake-up, whose
+// waker counted already.
 int App2EventFilter(void* /*user*/, SDL_Event* event) {
-    if (event->type != SDL_POLLSENTINEL) {
+    if (event->type != SDL_POLLSENTINEL && event->type != CApp2::i_wake_event) {
         CApp2::WakeFrame(true);
     }
     return CApp2::EventFilter(*event);
@@ -150,9 +153,15 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
         return;
     }
     App2Step("window");
-    // A window system brings input that no filter sees until it is read.
+    // A window system brings input that no filter sees until it is read:
+    // there the loop rests in SDL's wait, which reads it.
     const char* driver = SDL_GetCurrentVideoDriver();
     m_rests = driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (i_wake_event == 0) {
+        const Uint32 registered = SDL_RegisterEvents(1);
+        i_wake_event = registered != static_cast<Uint32>(-1) ? registered : 0;
+    }
+    m_rests_in_sdl = !m_rests && driver != nullptr && i_wake_event != 0;
     m_proxy = std::make_unique<CProxyLantara>(m_engine.get());
     i_proxy = m_proxy.get();
     m_engine->SetProxy(m_proxy.get());
@@ -213,6 +222,8 @@ CApp2::~CApp2() {
     delete i_area;
     i_area = nullptr;
     App2Step("root area deleted");
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
     App2Step("screen texture deleted");
     // SDL frees the pointers it still has when it shuts down; the manager
@@ -284,6 +295,34 @@ void CApp2::MakeScreen() {
     }
     i_render_cache.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), false);
     m_screen = std::make_unique<CTexture>(i_renderer, i_render_cache);
+    MakeKept();
+}
+
+void CApp2::MakeKept() {
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
+    m_kept_made = false;
+    m_kept_fresh = true;
+    int width = 0;
+    int height = 0;
+    if (!i_accelerated || SDL_GetRendererOutputSize(i_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    // The offscreen driver draws into a pixel buffer, which a present does
+    // not swap.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::strcmp(driver, "offscreen") == 0) {
+        m_kept_made = true;
+        return;
+    }
+    m_kept.show_parts = GetShowParts();
+    if (m_kept.show_parts) {
+        m_kept_made = true;
+        return;
+    }
+    m_kept_texture = {SDL_CreateTexture(i_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                      &SDL_DestroyTexture};
+    m_kept.texture = m_kept_texture.get();
+    m_kept_made = m_kept.texture != nullptr;
 }
 
 void CApp2::Loop() {
@@ -293,6 +332,8 @@ void CApp2::Loop() {
     while (!m_quit) {
         Frame();
     }
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
 }
 
@@ -367,15 +408,35 @@ void CApp2::Frame() {
 // A frame that painted rests only after the next one, which finds nothing
 // left: what the paint did may want one more frame.
 bool CApp2::MayRest(bool repainted) const {
-    if (!m_rests || m_quit || repainted || m_events_woke || i_area == nullptr || i_restart_screen_resolution ||
-        i_resize_screen_resolution) {
+    if (!(m_rests || m_rests_in_sdl) || m_quit || repainted || m_events_woke || i_area == nullptr ||
+        i_restart_screen_resolution || i_resize_screen_resolution) {
         return false;
     }
     return i_suspended || i_area->GetTimersQuiet();
 }
 
 uint32_t CApp2::RestFrame(uint32_t ms) {
-    return i_frame_waiter.WaitPast(m_wake_mark, ms);
+    if (!m_rests_in_sdl) {
+        return i_frame_waiter.WaitPast(m_wake_mark, ms);
+    }
+    const uint64_t start = SDL_GetTicks64();
+    i_sdl_waiting = true;
+    // A wake-up before the flag was set is counted; one after it pushes
+    // the event that ends the wait. Events stay queued for the next frame.
+    if (i_frame_waiter.GetWakes() == m_wake_mark) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    }
+    i_sdl_waiting = false;
+    return static_cast<uint32_t>(SDL_GetTicks64() - start);
+}
+
+void CApp2::WakeFrame(bool event) {
+    i_frame_waiter.Wake(event);
+    if (i_sdl_waiting.exchange(false)) {
+        SDL_Event wake{};
+        wake.type = i_wake_event;
+        SDL_PushEvent(&wake);
+    }
 }
 
 // Everything made for the old window goes with it: its textures belong to
@@ -383,6 +444,8 @@ uint32_t CApp2::RestFrame(uint32_t ms) {
 void CApp2::RestartWindow() {
     delete i_area;
     i_area = nullptr;
+    m_kept = CScreenPaint::SKeptPicture();
+    m_kept_texture.reset();
     m_screen.reset();
     DestroySDLWindow();
     if (!CreateWindowAndRenderer()) {
@@ -408,11 +471,21 @@ void CApp2::ApplyResize() {
     if (m_screen != nullptr) {
         m_screen->Resize(i_render_cache.GetWidth(), i_render_cache.GetHeight(), i_renderer);
     }
+    if (i_accelerated) {
+        MakeKept();
+    }
 }
 
 void CApp2::Repaint() {
     if (i_accelerated) {
-        CScreenPaint::RepaintAccelerated(i_renderer, *i_area, i_keyboard);
+        // A repaint of the whole screen asked for (the window lost what it
+        // showed) draws all of the kept picture.
+        if (m_kept_made) {
+            CScreenPaint::RepaintAccelerated(i_renderer, m_kept, *i_area, i_keyboard, m_kept_fresh || i_repaint_screen);
+        } else {
+            CScreenPaint::RepaintAccelerated(i_renderer, *i_area, i_keyboard);
+        }
+        m_kept_fresh = false;
     } else if (m_screen != nullptr) {
         CScreenPaint::RepaintSoftware(i_renderer, *m_screen, *i_area, i_keyboard, i_render_cache);
     }

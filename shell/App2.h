@@ -6,13 +6,16 @@
 #include "base/Rect.h"
 #include "base/Time.h"
 #include "engine/device/CoreTypes.h"
+#include "gui/toolkit/ScreenPaint.h"
 #include "shell/FrameWaiter.h"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CArea2;
 class CAudioOutManager;
@@ -130,7 +133,12 @@ public:
     }
     // Any thread: an idle frame loop wakes for work that came from outside
     // it (the engine's reports, a pushed event, a flag set for it).
-    static void WakeFrame(bool event = false) { i_frame_waiter.Wake(event); }
+    // On a window system the loop rests in SDL's wait, which an event ends:
+    // one is pushed for a wake-up that finds it there.
+    static void WakeFrame(bool event = false);
+    // The event type that ends that wait; the dispatch knows no handler of
+    // it. Written at start-up, before the event filter is set.
+    static uint32_t i_wake_event;
     // A new window size for the frame loop to apply after its event dispatch.
     static void RestartScreenResolution(unsigned width, unsigned height);
     static bool i_resize_screen_resolution;
@@ -176,6 +184,10 @@ public:
     // The window, its title and icon, and a hardware renderer or else a
     // software one. False, with the line logged, when no renderer exists.
     static bool CreateSDLWindow(int width, int height, int flags);
+    // How the renderer's window shows parts of its buffer without a swap
+    // (Mesa's GLX copies a part of the back buffer to the window and keeps
+    // the buffer); empty where it cannot.
+    static std::function<void(const std::vector<CRect>& parts, int height)> GetShowParts();
     static void DestroySDLWindow();
     static std::string ApplicationToTitle(TApplication application);
     static void SetResizable(int flags);
@@ -329,8 +341,10 @@ private:
     void RestartWindow();
     void ApplyResize();
     void Repaint();
-    // The screen image and its texture at the window size.
+    // The screen image and its texture at the window size, and the
+    // hardware path's kept picture.
     void MakeScreen();
+    void MakeKept();
     // Whether the loop may rest after this frame: the driver brings no input
     // of its own, and the frame left nothing to do that the next would.
     bool MayRest(bool repainted) const;
@@ -338,6 +352,8 @@ private:
     uint32_t RestFrame(uint32_t ms);
 
     static CFrameWaiter i_frame_waiter;
+    // Set while the loop rests in SDL's wait; any thread clears it.
+    static std::atomic<bool> i_sdl_waiting;
 
     std::unique_ptr<CSchedular2> m_pacer;
     std::unique_ptr<CEngine, SEngineDelete> m_engine;
@@ -346,6 +362,15 @@ private:
     std::unique_ptr<CProxyLantara> m_proxy;
     // The software path's target: the screen image as a texture.
     std::unique_ptr<CTexture> m_screen;
+    // The hardware path's picture, kept between frames so that a frame
+    // draws only what changed: in the window's buffer where a present
+    // leaves it there, or else in a texture of m_kept_texture's.
+    CScreenPaint::SKeptPicture m_kept;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_kept_texture{nullptr, nullptr};
+    // Whether there is a kept picture; without one every repaint draws all.
+    bool m_kept_made = false;
+    // The kept picture holds nothing yet: the next repaint draws all of it.
+    bool m_kept_fresh = false;
     bool m_sdl = false;
     bool m_sdl_net = false;
     bool m_started = false;
@@ -358,6 +383,9 @@ private:
     // The driver's events all arrive through the queue (no window system
     // reads input meanwhile), so a wake-up by the event filter sees each one.
     bool m_rests = false;
+    // A window system's input is read by SDL's wait for events, which the
+    // rest then is: the event filter sees each event as it is read.
+    bool m_rests_in_sdl = false;
     // The wake-ups counted when the frame started; a later one ends the rest.
     uint64_t m_wake_mark = 0;
     // The event wake-ups counted at the last frame's start; a frame that

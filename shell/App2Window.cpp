@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 SDL_Window* CApp2::i_window = nullptr;
@@ -278,6 +279,10 @@ bool CApp2::CreateSDLWindow(int width, int height, int flags) {
         SDL_SetWindowTitle(i_window, ApplicationToTitle(i_application).c_str());
         if (i_force_software_renderer) {
             App2Log("Forcing software renderer");
+            // Else SDL shows the software picture through an OpenGL texture
+            // on a window system, which loads Mesa's drawing threads and
+            // its compiler for one copy a frame.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             i_renderer = SDL_CreateRenderer(i_window, -1, SDL_RENDERER_SOFTWARE);
             i_accelerated = false;
         } else {
@@ -324,6 +329,42 @@ bool CApp2::CreateSDLWindow(int width, int height, int flags) {
         SDL_ShowCursor(0);
     }
     return true;
+}
+
+std::function<void(const std::vector<CRect>& parts, int height)> CApp2::GetShowParts() {
+    // GLX's own calls, looked up as SDL looks up OpenGL's, so that the
+    // program links no GLX; only where SDL draws through GLX.
+    using TCurrentDisplay = void* (*)();
+    using TCurrentDrawable = unsigned long (*)();
+    using TExtensions = const char* (*)(void* display, int screen);
+    using TCopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (i_renderer == nullptr || driver == nullptr || std::strcmp(driver, "x11") != 0 ||
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) || SDL_GetRendererInfo(i_renderer, &info) != 0 ||
+        info.name == nullptr || std::strcmp(info.name, "opengl") != 0) {
+        return {};
+    }
+    const auto current_display = reinterpret_cast<TCurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto current_drawable = reinterpret_cast<TCurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<TExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<TCopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (current_display == nullptr || current_drawable == nullptr || extensions == nullptr || copy == nullptr) {
+        return {};
+    }
+    void* display = current_display();
+    const unsigned long drawable = current_drawable();
+    const char* names = display != nullptr && drawable != 0 ? extensions(display, 0) : nullptr;
+    if (names == nullptr || std::strstr(names, "GLX_MESA_copy_sub_buffer") == nullptr) {
+        return {};
+    }
+    App2Log("Changed parts shown through GLX_MESA_copy_sub_buffer");
+    // GLX counts rows from the bottom.
+    return [copy, display, drawable](const std::vector<CRect>& parts, int height) {
+        for (const CRect& part : parts) {
+            copy(display, drawable, part.GetLeft(), height - part.GetBottom(), part.GetWidth(), part.GetHeight());
+        }
+    };
 }
 
 void CApp2::DestroySDLWindow() {

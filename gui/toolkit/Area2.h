@@ -141,6 +141,10 @@ public:
     // Hardware path: every visible area copies its cached texture, made
     // again where the area is invalid; popups over a dimmed owner.
     virtual void RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset);
+    // The same for a renderer clipped to `clip` (screen coordinates): areas
+    // that lie outside it copy nothing, as their copy would draw nothing,
+    // but an invalid one still makes its texture again.
+    void RenderCopyClipped(SDL_Renderer* renderer, const CPoint& offset, const CRect& clip);
     // Black at the popup's alpha over the rectangle, except behind a
     // full-size popup.
     virtual void DimBackground(SDL_Renderer* renderer, const CRect& rect);
@@ -458,6 +462,9 @@ protected:
     float m_hoover_time = 0.0f;
     bool m_hoover = false;
     CTexture* m_texture = nullptr;
+    // The hardware path's texture is locked to change a part of it: made
+    // streaming. Else it is fixed, and SDL keeps no second copy of it.
+    bool m_texture_lockable = false;
     unsigned m_width;
     unsigned m_height;
     bool m_popup_full_size = false;

@@ -236,6 +236,26 @@ void CArea2::RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset) {
     }
 }
 
+void CArea2::RenderCopyClipped(SDL_Renderer* renderer, const CPoint& offset, const CRect& clip) {
+    if (!m_visible) {
+        return;
+    }
+    const CRect rect = GetRect() + offset;
+    const bool inside = rect.HasOverlap(clip);
+    if (inside || m_invalid) {
+        OnRenderCopy(renderer, rect);
+    }
+    for (CArea2* child : m_children) {
+        child->RenderCopyClipped(renderer, rect.GetTopLeft(), clip);
+    }
+    if (m_popup != nullptr) {
+        if (inside) {
+            DimBackground(renderer, rect);
+        }
+        m_popup->RenderCopyClipped(renderer, rect.GetTopLeft(), clip);
+    }
+}
+
 void CArea2::OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) {
     if (m_invalid) {
         // A transparent area starts clear: the renderer's earlier content
@@ -244,7 +264,7 @@ void CArea2::OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) {
         CTextureAdapter view(image);
         OnPaint(view);
         delete m_texture;
-        m_texture = new CTexture(renderer, image);
+        m_texture = new CTexture(renderer, image, !m_texture_lockable);
         m_invalid = false;
         m_background_invalid = false;
     }

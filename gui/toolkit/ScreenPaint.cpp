@@ -80,10 +80,9 @@ void ScreenPaintCollect(const CArea2& area, const CPoint& offset, const CRect& c
 // What this repaint changes, within the screen: the parts, and the one
 // rectangle round them; the whole screen when the walk would change nothing,
 // so that a repaint asked for always shows.
-CRect ScreenPaintChanged(const CTexture& screen, const CArea2& root, const CArea2* keyboard,
-                         std::vector<CRect>& parts) {
+CRect ScreenPaintChanged(int width, int height, const CArea2& root, const CArea2* keyboard, std::vector<CRect>& parts) {
     CRect whole;
-    whole.Init(0, 0, screen.GetWidth(), screen.GetHeight());
+    whole.Init(0, 0, width, height);
     parts.clear();
     ScreenPaintCollect(root, CPoint(), whole, parts);
     if (keyboard != nullptr) {
@@ -114,6 +113,17 @@ bool ScreenPaintKeepsTarget(SDL_Renderer* renderer, const CTexture& screen) {
            height == screen.GetHeight();
 }
 
+// More changed parts than this are drawn again as the one rectangle round
+// them on the hardware path: each part walks the whole tree.
+constexpr size_t c_screen_paint_most_walks = 4;
+
+unsigned long g_screen_paint_presents = 0;
+
+void ScreenPaintPresent(SDL_Renderer* renderer) {
+    SDL_RenderPresent(renderer);
+    ++g_screen_paint_presents;
+}
+
 } // namespace
 
 bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CArea2& root, CArea2* keyboard,
@@ -121,7 +131,7 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     // Only the changed part is uploaded; the rest of the texture keeps what
     // it showed. Kept between frames: no allocation in a steady frame.
     static std::vector<CRect> parts;
-    const CRect changed = ScreenPaintChanged(screen, root, keyboard, parts);
+    const CRect changed = ScreenPaintChanged(screen.GetWidth(), screen.GetHeight(), root, keyboard, parts);
     if (screen.Lock(changed) != 0) {
         CApp::Log("ScreenPaint", std::string("Screen texture not locked, repaint skipped: ") + SDL_GetError(), 1);
         return false;
@@ -158,7 +168,7 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     } else {
         SDL_RenderCopy(renderer, screen.GetHandle(), nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    ScreenPaintPresent(renderer);
     return true;
 }
 
@@ -169,5 +179,57 @@ void CScreenPaint::RepaintAccelerated(SDL_Renderer* renderer, CArea2& root, CAre
     if (keyboard != nullptr) {
         keyboard->RenderCopyRecursive(renderer, CPoint());
     }
-    SDL_RenderPresent(renderer);
+    ScreenPaintPresent(renderer);
+}
+
+void CScreenPaint::RepaintAccelerated(SDL_Renderer* renderer, const SKeptPicture& kept, CArea2& root, CArea2* keyboard,
+                                      bool whole) {
+    int width = 0;
+    int height = 0;
+    const bool sized = kept.texture != nullptr ? SDL_QueryTexture(kept.texture, nullptr, nullptr, &width, &height) == 0
+                                               : SDL_GetRendererOutputSize(renderer, &width, &height) == 0;
+    if (!sized || (kept.texture != nullptr && SDL_SetRenderTarget(renderer, kept.texture) != 0)) {
+        RepaintAccelerated(renderer, root, keyboard);
+        return;
+    }
+    // Kept between frames: no allocation in a steady frame.
+    static std::vector<CRect> parts;
+    const CRect changed = ScreenPaintChanged(width, height, root, keyboard, parts);
+    if (whole) {
+        parts.assign(1, CRect(width, height));
+    } else if (parts.size() > c_screen_paint_most_walks) {
+        parts.assign(1, changed);
+    }
+    // Outside the clip nothing is drawn, and areas outside it copy nothing,
+    // so a part costs what it covers; the rest of the picture stays as the
+    // last frame left it. A clear ignores the clip: the part is filled.
+    for (const CRect& part : parts) {
+        const SDL_Rect clip = part.AsSDL_Rect();
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &clip);
+        root.RenderCopyClipped(renderer, CPoint(), part);
+        if (keyboard != nullptr) {
+            keyboard->RenderCopyClipped(renderer, CPoint(), part);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (kept.texture != nullptr) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        // The picture covers the window: copied, not blended.
+        SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, kept.texture, nullptr, nullptr);
+    }
+    if (kept.show_parts) {
+        SDL_RenderFlush(renderer);
+        kept.show_parts(parts, height);
+        ++g_screen_paint_presents;
+    } else {
+        ScreenPaintPresent(renderer);
+    }
+}
+
+unsigned long CScreenPaint::GetPresentCount() {
+    return g_screen_paint_presents;
 }

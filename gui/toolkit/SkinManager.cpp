@@ -34,6 +34,11 @@ void CSkinManager::Load(const fs::path& folder) {
     PrintLog();
 }
 
+void CSkinManager::Clear() {
+    m_pages.clear();
+    m_owned.clear();
+}
+
 void CSkinManager::PrintLog() const {
     LogGlyphPages("SkinManager", m_pages);
 }

@@ -27,6 +27,8 @@ public:
     // reads that page again and lists it once more.
     void Load(const std::filesystem::path& folder);
     void PrintLog() const;
+    // No pages any more, as before the first Load.
+    void Clear();
     // The skin searched first; not checked against the pages.
     void SetSkin(const std::string& name) { m_skin = name; }
     const std::string& GetSkin() const { return m_skin; }

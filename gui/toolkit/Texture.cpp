@@ -8,36 +8,59 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 unsigned long CTexture::i_created = 0;
 
 CTexture::CTexture() = default;
 
-CTexture::CTexture(SDL_Renderer* renderer, const CBaseImage& image) {
+CTexture::CTexture(SDL_Renderer* renderer, const CBaseImage& image) : CTexture(renderer, image, false) {}
+
+CTexture::CTexture(SDL_Renderer* renderer, const CBaseImage& image, bool fixed) {
     if (renderer == nullptr) {
         return;
     }
-    m_handle = Create(renderer, image.GetWidth(), image.GetHeight());
+    m_handle = Create(renderer, image.GetWidth(), image.GetHeight(), fixed);
     if (m_handle == nullptr) {
         return;
     }
     m_width = image.GetWidth();
     m_height = image.GetHeight();
-    if (Lock() == 0) {
-        Upload(image);
+    if (!fixed) {
+        if (Lock() == 0) {
+            Upload(image);
+        }
+        Unlock();
+        return;
     }
-    Unlock();
+    // Rows back to back go up in one call, others one at a time.
+    const CColour8* first = image.GetPixelRow(0);
+    const CColour8* second = m_height > 1 ? image.GetPixelRow(1) : nullptr;
+    const auto row_bytes = static_cast<int>(sizeof(CColour8) * m_width);
+    if (first != nullptr && (m_height == 1 || second == first + m_width)) {
+        SDL_UpdateTexture(m_handle, nullptr, first, row_bytes);
+        return;
+    }
+    std::vector<CColour8> row(m_width);
+    for (unsigned y = 0; y < m_height; ++y) {
+        for (unsigned x = 0; x < m_width; ++x) {
+            row[x] = image.GetPixel(x, y);
+        }
+        const SDL_Rect line{0, static_cast<int>(y), static_cast<int>(m_width), 1};
+        SDL_UpdateTexture(m_handle, &line, row.data(), row_bytes);
+    }
 }
 
 CTexture::~CTexture() {
     Destroy();
 }
 
-SDL_Texture* CTexture::Create(SDL_Renderer* renderer, unsigned int width, unsigned int height) {
+SDL_Texture* CTexture::Create(SDL_Renderer* renderer, unsigned int width, unsigned int height, bool fixed) {
     if (renderer == nullptr || width == 0 || height == 0) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                             fixed ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
                                              static_cast<int>(width), static_cast<int>(height));
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -20,6 +20,10 @@ public:
     // A texture showing the image. With a null renderer, or when SDL cannot
     // make the texture (a 0 x 0 image), the result is empty like CTexture().
     CTexture(SDL_Renderer* renderer, const CBaseImage& image);
+    // With `fixed`, a texture that is never locked (Lock fails on it): SDL
+    // keeps no copy of its pixels beside the renderer's, as it does for a
+    // streaming one. Without, as above.
+    CTexture(SDL_Renderer* renderer, const CBaseImage& image, bool fixed);
     ~CTexture() override;
 
     // Locks the whole texture; its memory and pitch are the image's until
@@ -58,7 +62,7 @@ protected:
 
 private:
     // The texture of that size in the toolkit's format, or null.
-    static SDL_Texture* Create(SDL_Renderer* renderer, unsigned int width, unsigned int height);
+    static SDL_Texture* Create(SDL_Renderer* renderer, unsigned int width, unsigned int height, bool fixed = false);
     void Destroy();
     // Copies the image into the locked memory, row by row at the pitch.
     void Upload(const CBaseImage& image);

@@ -2,12 +2,15 @@
 
 #include "app/AppTestSupport.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,12 +56,9 @@ void IdleTrace(const char* step) {
     }
 }
 
-} // namespace
-
-// The console started on an empty show and left alone paints nothing: no
-// area invalidates itself while what it shows stays, so no frame is painted
-// or presented but for the beat display's own blinks.
-TEST(App2Idle, AnIdleConsolePresentsNothingButTheBeat) {
+// The console started on an empty show, its start settled: boot messages,
+// first reports, first paints.
+void IdleConsole(const std::function<void(CApp2& app)>& check) {
     namespace fs = std::filesystem;
     std::string pattern = std::string(std::getenv("HOME")) + "/idle-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -80,11 +80,43 @@ TEST(App2Idle, AnIdleConsolePresentsNothingButTheBeat) {
                       platform->addresses = {CIpAddress("127.0.0.5")};
                       return platform;
                   });
-        ASSERT_TRUE(app.GetStarted());
-        // The start settles: boot messages, first reports, first paints.
-        for (int frame = 0; frame < 200; ++frame) {
-            app.Frame();
+        EXPECT_TRUE(app.GetStarted());
+        if (app.GetStarted()) {
+            for (int frame = 0; frame < 200; ++frame) {
+                app.Frame();
+            }
+            check(app);
         }
+    }
+    // Each start loads the pages again, onto those it found: a later start
+    // in this process finds none, as the program's does.
+    CToolkitPages::i_skin_man.Clear();
+    CToolkitPages::i_glyph_man.Clear();
+    fs::current_path(previous);
+    unsetenv("SDL_VIDEODRIVER");
+    CApp::i_application = apUnknown;
+    CApp::i_version = CVersion();
+}
+
+CArea2* IdleFind(CArea2* area, const std::string& name) {
+    if (area == nullptr || area->GetMyClassName() == name) {
+        return area;
+    }
+    for (unsigned i = 0; i < area->GetCountArea(); ++i) {
+        if (CArea2* found = IdleFind(area->GetItemArea(i), name); found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Left alone it paints nothing: no area invalidates itself while what it
+// shows stays, so no frame is painted or presented but for the beat
+// display's own blinks.
+TEST(App2Idle, AnIdleConsolePresentsNothingButTheBeat) {
+    IdleConsole([](CApp2& app) {
         std::map<std::string, unsigned> invalid;
         unsigned repaints = 0;
         unsigned beats = 0;
@@ -105,9 +137,30 @@ TEST(App2Idle, AnIdleConsolePresentsNothingButTheBeat) {
         }
         EXPECT_EQ(repaints, 0u) << "areas that asked:" << names;
         EXPECT_LE(beats, 20u) << "two blinks a second at most";
-    }
-    fs::current_path(previous);
-    unsetenv("SDL_VIDEODRIVER");
-    CApp::i_application = apUnknown;
-    CApp::i_version = CVersion();
+    });
+}
+
+// With the beat display hidden, frames in which nothing changes present
+// nothing; a change presents one frame, and then the loop is quiet again.
+TEST(App2Idle, AFrameIsPresentedOnlyAfterAChange) {
+    IdleConsole([](CApp2& app) {
+        CArea2* beat = IdleFind(CApp2::i_area, "CDisplayBeat");
+        ASSERT_NE(beat, nullptr);
+        beat->SetVisible(false);
+        for (int frame = 0; frame < 5; ++frame) {
+            app.Frame();
+        }
+        const unsigned long quiet = CScreenPaint::GetPresentCount();
+        for (int frame = 0; frame < 50; ++frame) {
+            app.Frame();
+        }
+        EXPECT_EQ(CScreenPaint::GetPresentCount(), quiet);
+        CArea2* changed = IdleFind(CApp2::i_area, "CAreaButton");
+        ASSERT_NE(changed, nullptr);
+        changed->Invalidate();
+        for (int frame = 0; frame < 50; ++frame) {
+            app.Frame();
+        }
+        EXPECT_EQ(CScreenPaint::GetPresentCount(), quiet + 1);
+    });
 }

@@ -43,13 +43,14 @@ inline bool ProgramChildLoopbackOnly() {
 
 class CProgramChild {
 public:
-    // `variables` ("NAME=value") replace inherited ones. Without a display
+    // `variables` ("NAME=value") replace inherited ones; `arguments` follow
+    // the program's name. Without a display
     // SDL's dummy video driver stands in: the offscreen one of the
     // Makefile's run target loads the desktop's OpenGL libraries, whose own
     // leaks at exit the sanitized program would report. Standard output and
     // error go to "output.txt" in the home.
     CProgramChild(const std::string& program, const std::filesystem::path& home,
-                  const std::vector<std::string>& variables = {})
+                  const std::vector<std::string>& variables = {}, const std::vector<std::string>& arguments = {})
         : m_output(home / "output.txt") {
         std::vector<std::string> own = variables;
         own.push_back("HOME=" + home.string());
@@ -75,7 +76,12 @@ public:
         }
         envp.push_back(nullptr);
         std::string path = program;
-        char* argv[] = {path.data(), nullptr};
+        std::vector<std::string> words = arguments;
+        std::vector<char*> argv{path.data()};
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -95,7 +101,7 @@ public:
         sigemptyset(&none);
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-        if (posix_spawn(&m_pid, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) {
+        if (posix_spawn(&m_pid, path.c_str(), &actions, &attributes, argv.data(), envp.data()) != 0) {
             m_pid = -1;
         }
         posix_spawnattr_destroy(&attributes);

@@ -70,6 +70,8 @@ CBlockFixtureBar::CBlockFixtureBar(CArea2* parent, CPrxSelectionFixture* selecti
     : CArea2(parent, true, c_bar_width, c_bar_height), m_selection(selection),
       m_parts(std::make_unique<CSubjectList<CPrxFixtureSub>>()) {
     m_class_name = "CBlockFixtureBar";
+    // Changed cells go into the kept texture.
+    m_texture_lockable = true;
 }
 
 CBlockFixtureBar::~CBlockFixtureBar() = default;

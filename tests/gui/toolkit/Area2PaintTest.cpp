@@ -464,6 +464,63 @@ TEST_F(Area2Paint, HardwarePathUploadsOnlyInvalidAreas) {
     EXPECT_EQ(CTexture::GetCreatedCount(), made + 5);
 }
 
+// Where the hardware path keeps its picture: in a target texture, or in the
+// window's buffer, shown by a present or part by part. A change draws only
+// its part again (a mark put into the picture elsewhere stays), the window
+// shows it, one frame is counted, and a whole repaint draws everything.
+TEST_F(Area2Paint, HardwarePathOnAKeptPictureDrawsOnlyTheChangedPart) {
+    enum class TKept { texture, buffer, parts };
+    for (const TKept kind : {TKept::texture, TKept::buffer, TKept::parts}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        m_root = std::make_unique<CPaintArea>(nullptr, 0, 0, 64, 48, c_area2_paint_grey);
+        m_root->mark = false;
+        m_root->SetVisible(true);
+        auto* a = new CPaintArea(m_root.get(), 4, 4, 10, 10, c_area2_paint_red);
+        new CPaintArea(m_root.get(), 40, 4, 10, 10, c_area2_paint_blue);
+        SDL_Texture* texture = kind == TKept::texture ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                                          SDL_TEXTUREACCESS_TARGET, 64, 48)
+                                                      : nullptr;
+        std::vector<CRect> shown;
+        CScreenPaint::SKeptPicture kept;
+        kept.texture = texture;
+        if (kind == TKept::parts) {
+            kept.show_parts = [&shown](const std::vector<CRect>& parts, int height) {
+                EXPECT_EQ(height, 48);
+                shown = parts;
+            };
+        }
+        CScreenPaint::RepaintAccelerated(m_renderer, kept, *m_root, nullptr, true);
+        EXPECT_EQ(Surface(10, 10), c_area2_paint_red);
+        EXPECT_EQ(Surface(45, 10), c_area2_paint_blue);
+
+        const SDL_Rect mark{30, 30, 2, 2};
+        SDL_SetRenderTarget(m_renderer, texture);
+        SDL_SetRenderDrawColor(m_renderer, 0, 255, 0, 255);
+        SDL_RenderFillRect(m_renderer, &mark);
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        a->SetColourBrush(c_area2_paint_blue);
+        a->Invalidate();
+        const unsigned long presents = CScreenPaint::GetPresentCount();
+        CScreenPaint::RepaintAccelerated(m_renderer, kept, *m_root, nullptr, false);
+        EXPECT_EQ(CScreenPaint::GetPresentCount(), presents + 1);
+        EXPECT_EQ(Surface(10, 10), c_area2_paint_blue);
+        EXPECT_EQ(Surface(30, 30), CColour8(0, 255, 0, 255));
+        EXPECT_EQ(Surface(45, 10), c_area2_paint_blue);
+        if (kind == TKept::parts) {
+            CRect part;
+            part.Init(4, 4, 10, 10);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0], part);
+        }
+
+        CScreenPaint::RepaintAccelerated(m_renderer, kept, *m_root, nullptr, true);
+        EXPECT_EQ(Surface(30, 30), c_area2_paint_grey);
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+}
+
 TEST_F(Area2Paint, HardwarePathDimsBehindAPopupUnlessItIsFullSize) {
     TestHost().accelerated = true;
     m_root->SetColourBrush(CColour8(200, 200, 200, 255));
