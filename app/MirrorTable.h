@@ -483,20 +483,21 @@ private:
                                                 std::index_sequence<I...>) {
         return ((k == I && AnswerRow<I>(state, answer)) || ...);
     }
+    // The pointers are compared at run time, which the optimiser folds: a
+    // sanitised build takes no function's address as a constant to compare.
     template <size_t I, class TAnswer>
     [[gnu::always_inline]] static bool AnswerRow(const TState& state, TAnswer& answer) {
-        constexpr const TField& field = Table.GetFields()[I];
-        if constexpr (field.read == nullptr) {
+        constexpr auto read = Table.GetFields()[I].read;
+        constexpr auto refer = Table.GetFields()[I].refer;
+        if (read == nullptr) {
             return false;
-        } else if constexpr (field.refer != nullptr) {
-            constexpr auto refer = field.refer;
-            answer(refer(state));
-            return true;
-        } else {
-            constexpr auto read = field.read;
-            answer(read(state));
-            return true;
         }
+        if (refer != nullptr) {
+            answer(refer(state));
+        } else {
+            answer(read(state));
+        }
+        return true;
     }
 
     template <size_t... I>
@@ -510,17 +511,16 @@ private:
     [[gnu::always_inline]] static TTaken TakeRow(TState& state, const CArg& value, SMirrorCounters& counters,
                                                  unsigned& code) {
         constexpr const TField& field = Table.GetFields()[I];
-        if constexpr (field.store == nullptr) {
+        constexpr auto store = field.store;
+        if (store == nullptr) {
             return TTaken::NotOurs;
-        } else {
-            if (!field.row.Fits(value.GetType())) {
-                ++counters.wrong_kind;
-                return TTaken::WrongKind;
-            }
-            code = field.row.code;
-            constexpr auto store = field.store;
-            return store(state, value) ? TTaken::Changed : TTaken::Same;
         }
+        if (!field.row.Fits(value.GetType())) {
+            ++counters.wrong_kind;
+            return TTaken::WrongKind;
+        }
+        code = field.row.code;
+        return store(state, value) ? TTaken::Changed : TTaken::Same;
     }
 };
 
