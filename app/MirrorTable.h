@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 // What a mirror could not use of what the engine sent it: replies whose
 // value is of another kind than their row's, and commands or codes no row
@@ -128,7 +129,12 @@ MirrorMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_
     SMirrorField<TState> field{{code, get, set, SMirrorValue<T>::Kind()},
                                [](const TState& state) { return SMirrorValue<T>::To(state.*Member); },
                                [](TState& state, const CArg& value) {
-                                   return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
+                                   // A text is compared and copied from the reply's own, not a copy of it.
+                                   if constexpr (std::is_same_v<T, std::string>) {
+                                       return MirrorStoreChanged(state.*Member, value.GetString());
+                                   } else {
+                                       return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
+                                   }
                                }};
     if constexpr (std::is_same_v<T, std::string>) {
         field.refer = [](const TState& state) -> const CArg& {
@@ -176,7 +182,8 @@ MirrorNumberMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow:
 // Stores `taken` into a value member when it differs in value or kind (the
 // same number of another kind is another value); true then.
 inline bool MirrorStoreValue(CArg& field, const CArg& taken) {
-    if (field == taken && field.GetType() == taken.GetType()) {
+    // The kinds first: they are read in place, the values compared by a call.
+    if (field.GetType() == taken.GetType() && field == taken) {
         return false;
     }
     field = taken;
@@ -261,14 +268,18 @@ public:
         Sort(m_by_code, [](const SMirrorRow& row) { return static_cast<int64_t>(row.code); });
     }
 
-    std::span<const TField> GetFields() const { return m_fields; }
+    constexpr std::span<const TField> GetFields() const { return m_fields; }
 
     // The row whose get (or set) is `command`; nullptr for none. Of rows
     // that share one, the first.
     const TField* FindGet(TCmdCommand command) const {
+        const size_t k = PositionOfGet(command);
+        return k < m_fields.size() ? &m_fields[k] : nullptr;
+    }
+    // Where in the rows FindGet finds its row; past the last for none.
+    constexpr size_t PositionOfGet(TCmdCommand command) const {
         const auto get = static_cast<uint32_t>(command);
-        const unsigned k = get < c_commands ? m_get_of[get] : c_no_row;
-        return k != c_no_row ? &m_fields[k] : nullptr;
+        return get < c_commands ? m_get_of[get] : c_no_row;
     }
     const TField* FindSet(TCmdCommand command) const {
         if (command == SMirrorRow::c_no_set) {
@@ -437,6 +448,80 @@ private:
     std::array<uint8_t, c_commands> m_get_of{};
     TOrder m_by_set{};
     TOrder m_by_code{};
+};
+
+// The rows of the constant table `Table` (a constexpr CMirrorTable of static
+// storage), answered and stored as its AnswerWith and Take do but with each
+// row's read and store called as itself rather than through its pointer, so
+// that the compiler builds them in: for the parts and mirrors whose rows a
+// show's mirror asks for by the hundred thousand, where a call per row
+// would cost more than the row's work.
+template <const auto& Table> class CMirrorRowsInline {
+    template <class TTable> struct SStateOf;
+    template <class TState> struct SStateOf<CMirrorTable<TState>> { using T = TState; };
+
+public:
+    using TState = typename SStateOf<std::remove_cvref_t<decltype(Table)>>::T;
+    using TField = SMirrorField<TState>;
+    using TTaken = typename CMirrorTable<TState>::TTaken;
+
+    // Built into the caller, rows and all.
+    template <class TAnswer>
+    [[gnu::always_inline]] static bool AnswerWith(const TState& state, const CCmdItem& request, TAnswer&& answer) {
+        return AnswerAt(Table.PositionOfGet(request.GetCommand()), state, answer, Rows());
+    }
+    [[gnu::always_inline]] static TTaken Take(TState& state, const CCmdItem& reply, SMirrorCounters& counters,
+                                              unsigned& code) {
+        return TakeAt(Table.PositionOfGet(reply.GetCommand()), state, reply.GetArgument1(), counters, code, Rows());
+    }
+
+private:
+    static constexpr auto Rows() { return std::make_index_sequence<Table.GetFields().size()>(); }
+
+    template <class TAnswer, size_t... I>
+    [[gnu::always_inline]] static bool AnswerAt(size_t k, const TState& state, TAnswer& answer,
+                                                std::index_sequence<I...>) {
+        return ((k == I && AnswerRow<I>(state, answer)) || ...);
+    }
+    // The pointers are compared at run time, which the optimiser folds: a
+    // sanitised build takes no function's address as a constant to compare.
+    template <size_t I, class TAnswer>
+    [[gnu::always_inline]] static bool AnswerRow(const TState& state, TAnswer& answer) {
+        constexpr auto read = Table.GetFields()[I].read;
+        constexpr auto refer = Table.GetFields()[I].refer;
+        if (read == nullptr) {
+            return false;
+        }
+        if (refer != nullptr) {
+            answer(refer(state));
+        } else {
+            answer(read(state));
+        }
+        return true;
+    }
+
+    template <size_t... I>
+    [[gnu::always_inline]] static TTaken TakeAt(size_t k, TState& state, const CArg& value, SMirrorCounters& counters,
+                                                unsigned& code, std::index_sequence<I...>) {
+        TTaken taken = TTaken::NotOurs;
+        static_cast<void>(((k == I && (taken = TakeRow<I>(state, value, counters, code), true)) || ...));
+        return taken;
+    }
+    template <size_t I>
+    [[gnu::always_inline]] static TTaken TakeRow(TState& state, const CArg& value, SMirrorCounters& counters,
+                                                 unsigned& code) {
+        constexpr const TField& field = Table.GetFields()[I];
+        constexpr auto store = field.store;
+        if (store == nullptr) {
+            return TTaken::NotOurs;
+        }
+        if (!field.row.Fits(value.GetType())) {
+            ++counters.wrong_kind;
+            return TTaken::WrongKind;
+        }
+        code = field.row.code;
+        return store(state, value) ? TTaken::Changed : TTaken::Same;
+    }
 };
 
 // Mirror side, for rows of values the engine part sends of itself as the

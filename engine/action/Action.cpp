@@ -718,7 +718,7 @@ void CAction::ExecuteFromGui(const CArg& value) {
 }
 
 void CAction::Process(const CCmdItem& item) {
-    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
+    if (TMirrorRows::AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
         return;
     }
     using A = CAction;

@@ -221,7 +221,7 @@ void CActionTask::Answer(const CCmdItem& item, const CArg& value) {
 }
 
 void CActionTask::Receive(const CCmdItem& item) {
-    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { Answer(item, value); })) {
+    if (TMirrorRows::AnswerWith(*this, item, [this, &item](const CArg& value) { Answer(item, value); })) {
         return;
     }
     using T = CActionTask;

@@ -48,24 +48,20 @@ public:
     static void GetAllowedFunctions(TActionTaskType type, TActionTaskFeature feature,
                                     std::vector<TActionTaskFunction>& functions);
 
+private:
+    // Defined below the class, where the members their rows name are known.
+    static const SMirrorField<CBaseActionTask> c_mirror_fields[];
+    static const CMirrorTable<CBaseActionTask> c_mirror_table;
+
+public:
     // The values the mirror keeps, in the order a code 0 or a code no row
     // names asks for them; the task answers their gets from them. The
     // type's set is the one an undo sends, which the task ignores: the
     // re-added task carries its type.
-    static const CMirrorTable<CBaseActionTask>& MirrorTable() {
-        using B = CBaseActionTask;
-        using C = TCmdCommand;
-        static constexpr SMirrorField<B> c_fields[] = {
-            MirrorNumberMember<&B::m_type>(ncType, C::ccGetType),
-            MirrorValueMember<&B::m_identifier>(ncIdentifier, C::ccGetIdentifier, C::ccSetIdentifier),
-            MirrorNumberMember<&B::m_feature>(ncFeature, C::ccGetFeature, C::ccSetFeature),
-            MirrorNumberMember<&B::m_function>(ncFunction, C::GetFunction, C::SetFunction),
-            MirrorValueMember<&B::m_parameter1>(ncParameter1, C::ccGetParameter1, C::ccSetParameter1),
-            MirrorValueMember<&B::m_parameter2>(ncParameter2, C::ccGetParameter2, C::ccSetParameter2),
-        };
-        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
-        return c_table;
-    }
+    static const CMirrorTable<CBaseActionTask>& MirrorTable() { return c_mirror_table; }
+    // The same rows read and stored in line, for the task and its mirror: a
+    // show's mirror asks every task for each of them.
+    using TMirrorRows = CMirrorRowsInline<c_mirror_table>;
 
 protected:
     TActionTaskType m_type;
@@ -75,3 +71,17 @@ protected:
     CArg m_parameter2;
     CArg m_identifier{0u};
 };
+
+inline constexpr SMirrorField<CBaseActionTask> CBaseActionTask::c_mirror_fields[] = {
+    MirrorNumberMember<&CBaseActionTask::m_type>(ncType, TCmdCommand::ccGetType),
+    MirrorValueMember<&CBaseActionTask::m_identifier>(ncIdentifier, TCmdCommand::ccGetIdentifier,
+                                                      TCmdCommand::ccSetIdentifier),
+    MirrorNumberMember<&CBaseActionTask::m_feature>(ncFeature, TCmdCommand::ccGetFeature, TCmdCommand::ccSetFeature),
+    MirrorNumberMember<&CBaseActionTask::m_function>(ncFunction, TCmdCommand::GetFunction, TCmdCommand::SetFunction),
+    MirrorValueMember<&CBaseActionTask::m_parameter1>(ncParameter1, TCmdCommand::ccGetParameter1,
+                                                      TCmdCommand::ccSetParameter1),
+    MirrorValueMember<&CBaseActionTask::m_parameter2>(ncParameter2, TCmdCommand::ccGetParameter2,
+                                                      TCmdCommand::ccSetParameter2),
+};
+inline constexpr CMirrorTable<CBaseActionTask>
+    CBaseActionTask::c_mirror_table(c_mirror_fields, CMirrorTable<CBaseActionTask>::TUnknownCode::AsksEverything);

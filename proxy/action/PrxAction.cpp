@@ -1,7 +1,6 @@
 #include "proxy/action/PrxAction.h"
 
 #include "app/CmdMacro.h"
-#include "base/Prefetch.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionShared.h"
@@ -85,31 +84,6 @@ void CPrxAction::Send(CCmdMacro&& macro) const {
     }
 }
 
-void CPrxAction::Receive(const CCmdItem& item) {
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::Action:
-    case TCmdRecepient::CueAction:
-        Process(item);
-        return;
-    case TCmdRecepient::ActionTask:
-    case TCmdRecepient::CueActionTask:
-        if (item.GetIndexSubSub() >= 0) {
-            const auto index = static_cast<unsigned>(item.GetIndexSubSub());
-            if (CPrxActionTask* task = GetItem(index)) {
-                // Replies come task after task: the next is fetched while
-                // this one takes its own.
-                if (const CPrxActionTask* next = GetItem(index + 1)) {
-                    PrefetchRange(next, sizeof(CPrxActionTask));
-                }
-                task->Receive(item);
-            }
-        }
-        return;
-    default:
-        return;
-    }
-}
-
 void CPrxAction::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
@@ -121,7 +95,7 @@ void CPrxAction::Process(const CCmdItem& item) {
         }
         return;
     default:
-        PrxActionTake(MirrorTable(), *this, item, m_counters);
+        PrxActionTake(TMirrorRows{}, *this, item, m_counters);
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "base/Prefetch.h"
 #include "engine/action/BaseAction.h"
 #include "engine/common/BaseActionTrigger.h"
 #include "proxy/action/PrxActionTask.h"
@@ -69,8 +70,32 @@ public:
     // 130 and 147 to the action itself, 131 and 148 to the task at
     // `IndexSubSub`; anything else, or a task past the end, is dropped. The
     // action's replies of the wrong kind for their row are counted and
-    // store nothing, and those no row stores are counted as unknown.
-    void Receive(const CCmdItem& item);
+    // store nothing, and those no row stores are counted as unknown. In
+    // line, as a show's replies come action after action.
+    void Receive(const CCmdItem& item) {
+        switch (item.GetRecepient()) {
+        case TCmdRecepient::Action:
+        case TCmdRecepient::CueAction:
+            Process(item);
+            return;
+        case TCmdRecepient::ActionTask:
+        case TCmdRecepient::CueActionTask:
+            if (item.GetIndexSubSub() >= 0) {
+                const auto index = static_cast<unsigned>(item.GetIndexSubSub());
+                if (CPrxActionTask* task = GetItem(index)) {
+                    // Replies come task after task: the next is fetched
+                    // while this one takes its own.
+                    if (const CPrxActionTask* next = GetItem(index + 1)) {
+                        PrefetchRange(next, sizeof(CPrxActionTask));
+                    }
+                    task->Receive(item);
+                }
+            }
+            return;
+        default:
+            return;
+        }
+    }
     const SMirrorCounters& GetCounters() const { return m_counters; }
     // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;

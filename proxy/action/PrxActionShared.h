@@ -68,22 +68,25 @@ void PrxActionAskAll(const CMirrorTable<TState>& table, const CCmdItem& where, C
     }
 }
 
-// Stores a reply through the rows of `table` and tells the row's code when
-// it changed (TMirror::Tell); a reply of the wrong kind is counted and
-// stores nothing, one no row stores (a digest) is counted as unknown.
-template <class TState, class TMirror>
-void PrxActionTake(const CMirrorTable<TState>& table, TMirror& mirror, const CCmdItem& reply,
-                   SMirrorCounters& counters) {
+// Stores a reply through `rows` (a CMirrorTable, or its rows in line,
+// CMirrorRowsInline) and tells the row's code when it changed
+// (TMirror::Tell); a reply of the wrong kind is counted and stores nothing,
+// one no row stores (a digest) is counted as unknown. Built into the
+// caller, as the rows in line are.
+template <class TRows, class TMirror>
+[[gnu::always_inline]] inline void PrxActionTake(const TRows& rows, TMirror& mirror, const CCmdItem& reply,
+                                                 SMirrorCounters& counters) {
+    using TTaken = typename TRows::TTaken;
     unsigned code = ncAll;
-    switch (table.Take(mirror, reply, counters, code)) {
-    case CMirrorTable<TState>::TTaken::Changed:
+    switch (rows.Take(mirror, reply, counters, code)) {
+    case TTaken::Changed:
         mirror.Tell(code);
         return;
-    case CMirrorTable<TState>::TTaken::NotOurs:
+    case TTaken::NotOurs:
         ++counters.unknown;
         return;
-    case CMirrorTable<TState>::TTaken::WrongKind:
-    case CMirrorTable<TState>::TTaken::Same:
+    case TTaken::WrongKind:
+    case TTaken::Same:
         return;
     }
 }

@@ -83,15 +83,6 @@ void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
     PrxActionAsk(MirrorTable(), report, requests);
 }
 
-void CPrxActionTask::Receive(const CCmdItem& item) {
-    // Replies come by the ten thousand: no macro is made for them.
-    if (item.GetCommand() != TCmdCommand::Notify) {
-        PrxActionTake(MirrorTable(), *this, item, m_counters);
-        return;
-    }
-    TakeReport(item);
-}
-
 [[gnu::noinline]] void CPrxActionTask::TakeReport(const CCmdItem& report) {
     CCmdMacro requests;
     Ask(report, requests);

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/action/BaseActionTask.h"
+#include "proxy/action/PrxActionShared.h"
 
 #include <cstddef>
 
@@ -42,8 +43,14 @@ public:
     // reply is converted to its field's type, stored and its code told when
     // it changed. A reply of the wrong kind for its row is counted and
     // stores nothing; anything else, a digest included, is counted as
-    // unknown.
-    void Receive(const CCmdItem& item);
+    // unknown. In line, as the action's replies come task after task.
+    void Receive(const CCmdItem& item) {
+        if (item.GetCommand() == TCmdCommand::Notify) {
+            TakeReport(item);
+            return;
+        }
+        PrxActionTake(TMirrorRows{}, *this, item, m_counters);
+    }
     const SMirrorCounters& GetCounters() const { return m_counters; }
     // Adds what the change report `report` asks for (4 and 6 nothing).
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;

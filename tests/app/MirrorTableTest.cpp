@@ -447,4 +447,65 @@ TEST(MirrorTable, AReplyFitsItsRowOnlyInTheRowsKind) {
     }
 }
 
+// The rows in line do what the table does, row by row: the same answers,
+// and each reply stored, told and counted alike.
+struct SInlineState {
+    std::string label;
+    unsigned count = 0;
+    bool on = false;
+    CArg value;
+};
+constexpr SMirrorField<SInlineState> c_inline_fields[] = {
+    MirrorMember<&SInlineState::label>(ncLabel, C::GetLabel, C::SetLabel),
+    MirrorCountRow<SInlineState>(ncList, C::GetCount),
+    MirrorNumberMember<&SInlineState::on>(ncEnabled, C::ccGetEnabled),
+    MirrorValueMember<&SInlineState::value>(ncValue, C::GetValue, C::SetValue),
+};
+constexpr CMirrorTable<SInlineState> c_inline_table(c_inline_fields);
+using TInlineRows = CMirrorRowsInline<c_inline_table>;
+
+TEST(MirrorTable, TheRowsInLineAnswerStoreAndCountAsTheTableDoes) {
+    const CCmdItem replies[] = {
+        Item(C::GetLabel, CArg("Front")),  Item(C::GetLabel, CArg("Front")),
+        Item(C::GetLabel, CArg(2u)),       Item(C::ccGetEnabled, CArg(2.0f)),
+        Item(C::ccGetEnabled, CArg("on")), Item(C::GetValue, CArg(7u)),
+        Item(C::GetValue, CArg(7.0f)),     Item(C::GetCount, CArg(3u)),
+        Item(C::SetLabel, CArg("Back")),   Item(C::Unset, CArg()),
+    };
+    SInlineState by_table;
+    SInlineState in_line;
+    SMirrorCounters table_counted;
+    SMirrorCounters inline_counted;
+    for (const CCmdItem& reply : replies) {
+        SCOPED_TRACE(static_cast<int>(reply.GetCommand()));
+        unsigned table_code = ncAll;
+        unsigned inline_code = ncAll;
+        EXPECT_EQ(TInlineRows::Take(in_line, reply, inline_counted, inline_code),
+                  c_inline_table.Take(by_table, reply, table_counted, table_code));
+        EXPECT_EQ(inline_code, table_code);
+        EXPECT_EQ(in_line.label, by_table.label);
+        EXPECT_EQ(in_line.on, by_table.on);
+        EXPECT_EQ(in_line.value, by_table.value);
+        EXPECT_EQ(in_line.value.GetType(), by_table.value.GetType());
+        EXPECT_EQ(inline_counted.wrong_kind, table_counted.wrong_kind);
+
+        std::vector<CArg> table_answers;
+        std::vector<CArg> inline_answers;
+        const bool table_answered = c_inline_table.AnswerWith(
+            by_table, reply, [&table_answers](const CArg& value) { table_answers.push_back(value); });
+        EXPECT_EQ(TInlineRows::AnswerWith(in_line, reply,
+                                          [&inline_answers](const CArg& value) { inline_answers.push_back(value); }),
+                  table_answered);
+        ASSERT_EQ(inline_answers.size(), table_answers.size());
+        for (size_t i = 0; i < table_answers.size(); ++i) {
+            EXPECT_EQ(inline_answers[i], table_answers[i]);
+            EXPECT_EQ(inline_answers[i].GetType(), table_answers[i].GetType());
+        }
+    }
+    EXPECT_EQ(in_line.label, "Front");
+    EXPECT_TRUE(in_line.on);
+    EXPECT_EQ(in_line.value.GetType(), arFloat);
+    EXPECT_EQ(inline_counted.wrong_kind, 2u);
+}
+
 } // namespace mirror_table_test
