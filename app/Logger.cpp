@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -153,6 +154,7 @@ void CLogger::StartWriter() {
 }
 
 void CLogger::RunWriter() {
+    pthread_setname_np(pthread_self(), "LogWriter");
     std::unique_lock<std::mutex> lock(m_wake_mutex);
     while (!m_stop) {
         m_wake.wait(lock, [this] { return m_stop || m_waiting; });
