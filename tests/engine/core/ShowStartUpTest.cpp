@@ -195,6 +195,11 @@ TEST_F(ShowStartUp, TheCommandLineTellsOfTheStartUpLoadOnlyOfAShowThatIsThere) {
     };
     Start();
     EXPECT_FALSE(told());
+    // What is typed goes to a prompt of its own, not behind the banner.
+    const CCommandLine& line = *m_engine->GetCommandLine();
+    ASSERT_EQ(line.GetCount(), 2u);
+    EXPECT_EQ(line.GetItem(0), "> ");
+    EXPECT_EQ(line.GetItem(1).rfind(CApp::ApplicationToString() + " v", 0), 0u) << line.GetItem(1);
     ShutDown();
     std::ofstream(m_last_saved) << c_show;
     Start();
