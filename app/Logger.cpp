@@ -8,11 +8,16 @@
 #include "base/DateAndTime.h"
 #include "base/Tvar.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <system_error>
 #include <tuple>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +62,33 @@ std::string IndexPart(const CCmdItem& item) {
     return text;
 }
 
+// In one write at the file's end, made when missing: a process killed
+// afterwards leaves the lines there. SaveToFile's safe replace would cost a
+// sync of the whole file each time.
+bool AppendLines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) {
+        content.append(line).append("\n");
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    const char* data = content.data();
+    std::size_t left = content.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
 std::tuple<TYear, TMonth, unsigned> Key(const CDate& date) {
     return {date.GetYear(), date.GetMonth(), date.GetDay()};
 }
@@ -96,8 +128,68 @@ CLogger::CLogger(TLogLevel level) : m_level(level) {
 }
 
 CLogger::~CLogger() {
+    if (m_writer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_wake_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_writer.join();
+        m_writing.store(false);
+    }
     Add(c_logger_source, "Close", 1);
     Save();
+}
+
+void CLogger::StartWriter() {
+    if (m_writer.joinable()) {
+        return;
+    }
+    m_writing.store(true);
+    m_writer = std::thread(&CLogger::RunWriter, this);
+    // What was recorded before goes out at once.
+    std::lock_guard<std::mutex> lock(m_wake_mutex);
+    m_waiting = true;
+    m_wake.notify_one();
+}
+
+void CLogger::RunWriter() {
+    pthread_setname_np(pthread_self(), "LogWriter");
+    std::unique_lock<std::mutex> lock(m_wake_mutex);
+    while (!m_stop) {
+        m_wake.wait(lock, [this] { return m_stop || m_waiting; });
+        if (m_stop) {
+            break;
+        }
+        m_wake.wait_for(lock, c_write_delay, [this] { return m_stop; });
+        m_waiting = false;
+        lock.unlock();
+        try {
+            std::lock_guard<std::recursive_mutex> guard(m_mutex);
+            WriteNew();
+        } catch (...) {
+        }
+        lock.lock();
+    }
+}
+
+void CLogger::WriteNew() {
+    if (!m_modified) {
+        return;
+    }
+    if (m_written == 0 || m_written > m_entries.size()) {
+        Save();
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(m_entries.size() - m_written);
+    for (std::size_t i = m_written; i < m_entries.size(); ++i) {
+        lines.push_back(LineOf(m_entries[i]));
+    }
+    if (AppendLines(m_folder / m_file_name, lines)) {
+        m_written = m_entries.size();
+        m_modified = false;
+    }
 }
 
 void CLogger::Add(const std::string& source, const std::string& message, TLogLevel level) {
@@ -160,11 +252,20 @@ void CLogger::Append(const std::string& source, const std::string& message, TLog
     if (m_entries.size() > c_max_entries) {
         RollOver();
     }
+    // Only the first entry of a burst wakes the writer.
+    if (m_writing.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> lock(m_wake_mutex);
+        if (!m_waiting) {
+            m_waiting = true;
+            m_wake.notify_one();
+        }
+    }
 }
 
 void CLogger::RollOver() {
     Save();
     m_entries.clear();
+    m_written = 0;
     Add(c_logger_source, "Logging continued in new file", 1);
     CleanUpOldFiles();
     DetermineFilename();
@@ -181,6 +282,7 @@ void CLogger::Save() {
         // A failed write stays modified, so that the next tick tries again.
         if (SaveToFile(m_folder / m_file_name, lines)) {
             m_modified = false;
+            m_written = m_entries.size();
         }
     } catch (...) {
     }
@@ -259,12 +361,15 @@ void CLogger::Open() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     CleanUpOldFiles();
     DetermineFilename();
+    // The new file is begun with the whole buffer.
+    m_written = 0;
 }
 
 void CLogger::Close() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Save();
     m_entries.clear();
+    m_written = 0;
 }
 
 void CLogger::SetLevel(TLogLevel level) {

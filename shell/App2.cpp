@@ -96,6 +96,10 @@ void CApp2::SEngineDelete::operator()(CEngine* engine) const {
 }
 
 void CApp2::Init(int argc, char** argv, const std::string& device) {
+    // From here on a crash loses no entry of the log.
+    if (i_logger) {
+        i_logger->StartWriter();
+    }
     CToolkitPages::Load(App2ProgramName(argc, argv));
     CShellToolkitHost::Install();
     m_sdl = SDL_Init(SDL_INIT_VIDEO) >= 0;

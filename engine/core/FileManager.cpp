@@ -180,8 +180,15 @@ void CFileManager::Load(const std::filesystem::path& file, bool silent) {
     // so that a failed load never lets the next save overwrite it.
     m_take_path = true;
     StartLoading(file, silent);
-    if (m_command_line != nullptr) {
+    if (m_command_line == nullptr) {
+        return;
+    }
+    // A first start's show is not there yet: the operator would read of a
+    // load that never happens. The banner still gives way to the prompt.
+    if (!silent || Exists(file)) {
         m_command_line->Display("Loading \"" + file.filename().string() + "\"");
+    } else {
+        m_command_line->Prompt();
     }
 }
 

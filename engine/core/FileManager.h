@@ -53,7 +53,9 @@ public:
 
     // Each ignored while a load runs. `silent` shows no progress.
     // Loads a whole show; the file becomes the current one once it is read.
-    // A current file that cannot be read gives way to a fresh name.
+    // A current file that cannot be read gives way to a fresh name. The
+    // command line tells of the load unless it is silent and the file is
+    // not there.
     void Load(const std::filesystem::path& file, bool silent);
     void StartLoading(const std::filesystem::path& file, bool silent);
     // Reads the sections of the import filter into the current show.

@@ -339,6 +339,14 @@ void CCommandLine::Enter() {
         const std::string line = m_lines.front();
         Interpret(line);
     }
+    StartPrompt(count);
+}
+
+void CCommandLine::Prompt() {
+    StartPrompt(GetCount());
+}
+
+void CCommandLine::StartPrompt(unsigned count) {
     PushLine(c_prompt);
     while (m_lines.size() >= c_max_lines) {
         m_lines.pop_back();

@@ -48,6 +48,9 @@ public:
     void Enter();
     // The text as a line of its own, then Enter.
     void Display(const std::string& text);
+    // Starts a fresh prompt and leaves line 0 as it stands, not carried out
+    // (the banner, when nothing was typed yet); at most 7 lines remain.
+    void Prompt();
     // Leaves no line at all, not even a prompt.
     void Clear();
     // Carries out one line; what the tokens do not make sense of is ignored.
@@ -74,6 +77,9 @@ public:
 private:
     // Puts a line in front and reports it as new.
     void PushLine(const std::string& text);
+    // The prompt in front; the count is reported when it differs from the
+    // one given.
+    void StartPrompt(unsigned count);
     void ReportCount();
     void ReportLine0();
 

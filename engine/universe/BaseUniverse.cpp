@@ -11,6 +11,14 @@ std::string CBaseUniverse::GetArtNetString() const {
     return m_artnet_ip.GetV4() + " @ " + GetArtNetSubUniString(m_artnet_sub_uni, false);
 }
 
+bool CBaseUniverse::ArtNetClashesWith(const CBaseUniverse& other) const {
+    if (&other == this || !m_artnet_enabled || !other.m_artnet_enabled || m_artnet_sub_uni != other.m_artnet_sub_uni) {
+        return false;
+    }
+    const auto broadcast = [](const CIpAddress& address) { return (address.GetIp() & 0xFFu) == 0xFFu; };
+    return m_artnet_ip.GetIp() == other.m_artnet_ip.GetIp() || broadcast(m_artnet_ip) || broadcast(other.m_artnet_ip);
+}
+
 std::string CBaseUniverse::GetsAcnString() const {
     if (!m_sacn_enabled) {
         return "Disabled";

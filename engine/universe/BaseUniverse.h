@@ -26,6 +26,10 @@ public:
     bool GetValidSubnet() const { return m_valid_subnet; }
     // This program masters the linked device's output.
     bool GetMaster() const { return m_master; }
+    // Both send Art-Net to one sub-universe that a node could take from
+    // both: the same destination, or either a broadcast (its last byte
+    // 255). Such a node would flicker between the two universes' levels.
+    bool ArtNetClashesWith(const CBaseUniverse& other) const;
 
     // "Disabled", or the destination and sub-universe: 255.255.255.255 @ 0.1.
     std::string GetArtNetString() const;

@@ -150,6 +150,9 @@ void CUniverse::SetArtNetEnabled(bool enabled) {
     OutputChanged();
     UpdateProxy(GetIndex(), TCmdCommand::ccGetEnableArtNet, CArg(m_artnet_enabled));
     m_modified = true;
+    if (m_manager != nullptr) {
+        m_manager->ArtNetChanged();
+    }
 }
 
 void CUniverse::SetArtNetSubUni(unsigned char sub) {
@@ -201,6 +204,9 @@ void CUniverse::SetArtNetIP(const CIpAddress& address) {
     OutputChanged();
     Notify(ncArtNetIp);
     m_modified = true;
+    if (m_manager != nullptr) {
+        m_manager->ArtNetChanged();
+    }
 }
 
 void CUniverse::RefreshOccupied() {

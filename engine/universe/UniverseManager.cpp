@@ -1,5 +1,6 @@
 #include "engine/universe/UniverseManager.h"
 
+#include "app/App.h"
 #include "base/Connection.h"
 #include "base/DmxAddress.h"
 #include "engine/common/EngineRoot.h"
@@ -14,6 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+
+namespace {
+
+const char* const c_universe_manager_source = "UniverseManager";
+
+} // namespace
 
 CUniverseManager::CUniverseManager(const SUniverseContext& context)
     : CEnginePart(context.root, TCmdRecepient::UniverseManager), m_context(&context) {}
@@ -90,6 +97,10 @@ void CUniverseManager::OnClock(float delta) {
     // What the universes change during this clock wakes the next one.
     m_clock_due = false;
     ++m_clocks;
+    if (m_clashes_due) {
+        m_clashes_due = false;
+        UpdateArtNetClashes();
+    }
     for (CUniverse* universe : m_universes) {
         universe->OnClock(delta);
     }
@@ -200,6 +211,7 @@ void CUniverseManager::DeleteAll() {
     // carries its number. The senders read only the published records, so
     // no sender can hold a universe being deleted.
     m_universes.ClearReverse();
+    m_clashes_logged.clear();
     ListChanged();
 }
 
@@ -343,6 +355,40 @@ void CUniverseManager::UpdateValidSubnet() {
             return other != universe && other->GetArtNetSubUni() == universe->GetArtNetSubUni();
         });
         universe->SetValidSubnet(!shared);
+    }
+    ArtNetChanged();
+}
+
+void CUniverseManager::ArtNetChanged() {
+    m_clashes_due = true;
+    m_clock_due = true;
+}
+
+void CUniverseManager::UpdateArtNetClashes() {
+    const auto clashes = [this](const CUniverse* universe) {
+        return std::any_of(m_universes.begin(), m_universes.end(),
+                           [universe](const CUniverse* other) { return universe->ArtNetClashesWith(*other); });
+    };
+    const auto logged = [this](const CUniverse* universe) {
+        return std::find(m_clashes_logged.begin(), m_clashes_logged.end(), universe) != m_clashes_logged.end();
+    };
+    std::erase_if(m_clashes_logged,
+                  [this, &clashes](const CUniverse* universe) { return IndexOf(universe) < 0 || !clashes(universe); });
+    for (const CUniverse* universe : m_universes) {
+        if (logged(universe) || !clashes(universe)) {
+            continue;
+        }
+        std::string numbers;
+        for (const CUniverse* other : m_universes) {
+            if (other == universe || universe->ArtNetClashesWith(*other)) {
+                numbers += (numbers.empty() ? "" : ", ") + std::to_string(IndexOf(other) + 1);
+                if (!logged(other)) {
+                    m_clashes_logged.push_back(other);
+                }
+            }
+        }
+        CApp::Log(c_universe_manager_source,
+                  "Universes " + numbers + " send Art-Net to one address: " + universe->GetArtNetString(), 1);
     }
 }
 

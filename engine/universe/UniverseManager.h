@@ -107,8 +107,17 @@ public:
     // "universe01" to "universe70": the first that no universe is labelled
     // with, ignoring case; universe70 when all are taken.
     std::string GetDefaultLabel() const;
-    // A sub-universe is valid when no other universe shares it.
+    // A sub-universe is valid when no other universe shares it; the Art-Net
+    // clashes are looked for again at the next clock.
     void UpdateValidSubnet();
+    // A universe's Art-Net output changed: its clashes are looked for at the
+    // next clock, once for all changes of one command macro, whose halfway
+    // states would report clashes nobody set up.
+    void ArtNetChanged();
+    // Logs each new clash of universes that send Art-Net to one address
+    // (CBaseUniverse::ArtNetClashesWith) once, with every universe in it; a
+    // clash that ends and comes back is logged again.
+    void UpdateArtNetClashes();
 
     // Channel (address + offset) of the address's universe; nothing when
     // that universe does not exist.
@@ -142,6 +151,9 @@ private:
     std::array<const CUniverse*, c_max_universes> m_output_source{};
     unsigned m_output_count = 0;
     CUniverseListener* m_listener = nullptr;
+    // The clashing universes logged already; only compared, never read.
+    std::vector<const CUniverse*> m_clashes_logged;
+    bool m_clashes_due = false;
     bool m_clock_due = true;
     uint64_t m_clocks = 0;
 };

@@ -13,6 +13,10 @@
 #include <map>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace logger_test {
@@ -57,6 +61,18 @@ protected:
         noon.tm_isdst = -1;
         const auto when = std::chrono::system_clock::from_time_t(std::mktime(&noon));
         fs::last_write_time(file, std::chrono::file_clock::from_sys(when));
+    }
+
+    // Until the file holds the lines or a bound far past the writer's delay.
+    static bool WaitForLines(const fs::path& file, const std::vector<std::string>& lines) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ReadLines(file) != lines) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     // The hourly timer is shared by the process: bring it back to zero.
@@ -282,10 +298,16 @@ TEST_F(Logger, AFileInPlaceOfLogsKeepsTheEntriesBuffered) {
               (std::vector<std::string>{"[09:41:07] [Logger] Open", "[09:41:07] [Test] kept"}));
 }
 
-TEST_F(Logger, EntriesFromManyThreadsAppearOnceEach) {
+// With the writer adding entries to the file meanwhile, or without.
+class LoggerThreads : public Logger, public testing::WithParamInterface<bool> {};
+
+TEST_P(LoggerThreads, EntriesFromManyThreadsAppearOnceEach) {
     constexpr int c_threads = 8;
     constexpr int c_entries = 10000;
     CApp::i_logger = std::make_unique<CLogger>(2);
+    if (GetParam()) {
+        CApp::i_logger->StartWriter();
+    }
     std::atomic<bool> done{false};
     // The clock is refreshed while the threads log, as the two pacers do.
     std::thread refresher([&done] {
@@ -328,6 +350,72 @@ TEST_F(Logger, EntriesFromManyThreadsAppearOnceEach) {
     for (const auto& [message, count] : seen) {
         ASSERT_EQ(count, 1) << message;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, LoggerThreads, testing::Bool());
+
+TEST_F(Logger, TheWriterAddsEachEntryToTheWholeFile) {
+    CLogger logger(2);
+    const fs::path first = LogFolder() / logger.GetFileName();
+    logger.Add("Test", "before", 1);
+    logger.StartWriter();
+    std::vector<std::string> lines = {"[09:41:07] [Logger] Open", "[09:41:07] [Test] before"};
+    EXPECT_TRUE(WaitForLines(first, lines));
+    EXPECT_FALSE(logger.GetModified());
+    logger.Add("Test", "after", 1);
+    lines.emplace_back("[09:41:07] [Test] after");
+    EXPECT_TRUE(WaitForLines(first, lines));
+    // A save still writes the same whole buffer.
+    logger.Save();
+    EXPECT_EQ(ReadLines(first), lines);
+
+    // The next file begins with its own entries only.
+    while (lines.size() <= CLogger::c_max_entries) {
+        logger.Add("Test", "fill", 1);
+        lines.emplace_back("[09:41:07] [Test] fill");
+    }
+    EXPECT_EQ(ReadLines(first), lines);
+    const fs::path second = LogFolder() / logger.GetFileName();
+    ASSERT_NE(second, first);
+    logger.Add("Test", "next", 1);
+    EXPECT_TRUE(WaitForLines(second, {"[09:41:07] [Logger] Logging continued in new file", "[09:41:07] [Test] next"}));
+    EXPECT_EQ(ReadLines(first).size(), CLogger::c_max_entries + 1);
+}
+
+// A crash leaves the last entries in the file: the child is killed without
+// running any destructor.
+TEST_F(Logger, AProgramKilledLeavesItsLastEntriesInTheFile) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const fs::path file = LogFolder() / "20240315001.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        auto* logger = new CLogger(2);
+        logger->StartWriter();
+        for (const char* message : {"first", "second", "last"}) {
+            logger->Add("Test", message, 1);
+        }
+        const char told = 1;
+        (void)!write(ready[1], &told, 1);
+        for (;;) {
+            pause();
+        }
+    }
+    close(ready[1]);
+    char told = 0;
+    EXPECT_EQ(read(ready[0], &told, 1), 1);
+    close(ready[0]);
+    const std::vector<std::string> lines = {"[09:41:07] [Logger] Open", "[09:41:07] [Test] first",
+                                            "[09:41:07] [Test] second", "[09:41:07] [Test] last"};
+    const bool written = WaitForLines(file, lines);
+    kill(child, SIGKILL);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadLines(file), lines);
 }
 
 CCmdItem Item(TCmdRecepient recipient, TCmdCommand command, std::vector<int> indices, const CArg& argument1 = CArg(),

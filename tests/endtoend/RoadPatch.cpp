@@ -176,6 +176,33 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
     E2eKey(window, "Delete");
     main.WaitFor("the patch is empty again",
                  [] { return E2ePatchTypes().empty() && E2ePatchView()->GetGrid()->GetRows() == 0; });
+
+    // Typed into the manufacturer list, "dim" begins no manufacturer: it
+    // leads to Generic and chooses its one model that it begins.
+    E2eKey(window, "Insert");
+    main.WaitFor("Insert opens the add picker on the manufacturer list", [] {
+        CDialogPersonality* picker = E2ePatchView()->GetDialogAdd();
+        return picker != nullptr && picker->GetFocusList() == CDialogPersonality::plManufacturer;
+    });
+    E2eRun("timeout 60 xdotool type --window " + window + " dim");
+    main.WaitFor("the typed dim chooses and highlights the Generic Dimmer", [] {
+        bool maker = false;
+        bool model = false;
+        return E2ePickerRow(CDialogPersonality::plManufacturer, "Generic", &maker).first != nullptr && maker &&
+               E2ePickerRow(CDialogPersonality::plModel, "Dimmer", &model).first != nullptr && model;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Return patches one Generic Dimmer", [] {
+        const std::vector<std::string> types = E2ePatchTypes();
+        return E2ePatchView()->GetDialogAdd() == nullptr && types.size() == 1 &&
+               types[0].rfind("Generic/Dimmer/", 0) == 0;
+    });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects the dimmer",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 1; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty once more",
+                 [] { return E2ePatchTypes().empty() && E2ePatchView()->GetGrid()->GetRows() == 0; });
 }
 
 // A double click in the middle of a row of the output picker's grid, at a

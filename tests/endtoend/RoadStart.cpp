@@ -130,19 +130,9 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
         CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
         return dialog->Get() == saved && dialog->GetConfirmButton()->GetEnabled();
     });
-    // The first Return ends the name field's focus when it had it; the
-    // next is the dialog's.
+    // The name field has the keys, and the first Return is the dialog's.
     E2eKey(window, "Return");
-    bool asked = false;
-    main.WaitFor("Return leaves the name field or asks", [&asked] {
-        CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
-        asked = dialog != nullptr && dialog->GetOverwriteQuestion() != nullptr;
-        return asked || (dialog != nullptr && dialog->GetFocus() == nullptr);
-    });
-    if (!asked) {
-        E2eKey(window, "Return");
-    }
-    main.WaitFor("Return on the preset name asks Overwrite?", [] {
+    main.WaitFor("the first Return on the preset name asks Overwrite?", [] {
         CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
         return dialog != nullptr && dialog->GetOverwriteQuestion() != nullptr;
     });

@@ -38,6 +38,7 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/dialogs/DialogFloat.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/programmer/PrxGroupManager.h"
@@ -497,9 +498,58 @@ void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
     E2eUnpatchAll(main, window, 5);
 }
 
+// The display's buttons drawn pressed, or held in the engine's mirror.
+std::vector<unsigned> E2eDisplayButtonsDown() {
+    std::vector<unsigned> down;
+    for (unsigned button = 0; button < CAreaDisplay::c_buttons; ++button) {
+        const auto number = static_cast<TDashDisplayButton>(button);
+        if (E2eMain()->GetDisplay()->GetButton(button)->GetDown() ||
+            E2eMain()->GetRoot()->GetDashboardDisplay()->GetDown(number)) {
+            down.push_back(button);
+        }
+    }
+    return down;
+}
+
+// A click on a tab button without a tab leaves nothing pressed, and the
+// next click on that button in a view where it is a tab opens its page at
+// once.
+void E2eChecksTabs(CE2eMainThread& main, const std::string& window) {
+    // Status's fourth tab and Memories' second have no tab.
+    const struct {
+        const char* key;
+        TDashDisplayButton view;
+        TDashDisplayButton unused;
+    } steps[] = {{"F5", ddbStatus, ddbTab3}, {"F8", ddbMemories, ddbTab1}};
+    for (const auto& step : steps) {
+        E2eKey(window, step.key);
+        main.WaitFor(std::string(step.key) + " shows its section", [&step] {
+            return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(step.view) &&
+                   !E2eMain()->GetDisplay()->GetButton(step.unused)->GetEnabled();
+        });
+        E2eClickArea(main, window,
+                     [&step] { return static_cast<CArea2*>(E2eMain()->GetDisplay()->GetButton(step.unused)); });
+        int held = 0;
+        main.WaitFor(std::string("a click on the unused tab of ") + step.key + " leaves no button pressed",
+                     [&held] { return E2eStaysFor(held, 25, E2eDisplayButtonsDown().empty()); });
+    }
+    // Options' second tab is Communication: one click opens it.
+    E2eKey(window, "F12");
+    main.WaitFor("F12 shows the options",
+                 [] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(ddbOptions); });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eMain()->GetDisplay()->GetButton(ddbTab1)); });
+    main.WaitFor("one click on Communication opens its page with nothing left pressed", [] {
+        const CArea2* page = E2eMain()->GetDisplay()->GetScreenOfWindow(ddwCommunicationOptions);
+        return page != nullptr && page->GetVisible() && E2eDisplayButtonsDown().empty();
+    });
+    E2eKey(window, "F5");
+    main.WaitFor("F5 shows the status view again", [] { return E2eStatusView()->GetVisible(); });
+}
+
 } // namespace
 
 void E2eRunStatus(CE2eMainThread& main, std::string& window) {
+    E2eChecksTabs(main, window);
     E2eChecksStatus(main, window);
     E2eChecksPalette(main, window);
     E2eChecksGroup(main, window);

@@ -387,6 +387,53 @@ TEST_F(AreaDisplay, TabButtonsShowTheTranslatedTabNamesAndNoTabDisables) {
     display->UpdateActiveTab(12345);
 }
 
+// A click on a tab button without a tab leaves nothing latched: the next
+// click on a real tab opens its page at once, and only the selected tab is
+// drawn pressed.
+TEST_F(AreaDisplay, ATabButtonWithoutATabLatchesNothing) {
+    CAreaDisplay* display = Display();
+    const auto click = [this](CAreaButtonLed* button) {
+        Press(button);
+        Sent();
+        Release(button);
+        Sent();
+    };
+    const auto pressed = [display] {
+        std::vector<unsigned> down;
+        for (unsigned button = 0; button < CAreaDisplay::c_buttons; ++button) {
+            if (display->GetButton(button)->GetDown()) {
+                down.push_back(button);
+            }
+        }
+        return down;
+    };
+    const struct {
+        TDashDisplayButton section;
+        TDashDisplayButton unused;
+        TDashDisplayButton real;
+        unsigned window;
+    } cases[] = {
+        {ddbStatus, ddbTab3, ddbTab2, ddwOperatorView},
+        {ddbMemories, ddbTab1, ddbTab0, ddwCuelistManager},
+        {ddbMemories, ddbTab2, ddbTab3, ddwActionManager},
+        {ddbPatch, ddbTab3, ddbTab0, ddwUniverse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.section << " " << c.unused);
+        click(display->GetButton(c.section));
+        const std::vector<unsigned> shown = Shown(display);
+        click(display->GetButton(c.unused));
+        EXPECT_EQ(pressed(), std::vector<unsigned>{});
+        EXPECT_EQ(Shown(display), shown);
+        EXPECT_FALSE(Proxy()->GetDown(c.unused));
+        const bool before = Proxy()->GetOn(c.real);
+        click(display->GetButton(c.real));
+        EXPECT_NE(Proxy()->GetOn(c.real), before);
+        EXPECT_EQ(Shown(display), std::vector<unsigned>{c.window});
+        EXPECT_EQ(pressed(), std::vector<unsigned>{});
+    }
+}
+
 TEST_F(AreaDisplay, HoldingPowerShowsThePowerDialogAsAChild) {
     CAreaDisplay* display = Display(1800, 756);
     Proxy()->SetDown(ddbPower, true);

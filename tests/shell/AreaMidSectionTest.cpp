@@ -158,4 +158,25 @@ TEST_F(AreaCommandLine, TheNewestLineIsAtTheBottomAfterTheNextDrains) {
         << line->GetRow(rows - 1)->GetLabel();
 }
 
+// A screen-size change builds the console anew; the new command line shows
+// the lines at once, not only after the next one.
+TEST_F(AreaCommandLine, ANewCommandLineShowsTheLinesTheMirrorHolds) {
+    CPrxCommandLine* mirror = m_root->GetCommandLine();
+    mirror->Receive(KitReport(TCmdRecepient::CommandLine, {}, ncAll));
+    Settle();
+    mirror->Feed("1 THRU 4");
+    Sent();
+    mirror->Feed("AT FULL");
+    Sent();
+    for (const auto& [height, rows] : {std::pair<int, unsigned>{120, 5u}, {61, 2u}}) {
+        auto* line = Place(new CAreaCommandLine(m_top.get(), m_root.get()), 0, 0, 300, height);
+        ASSERT_EQ(line->GetCountRow(), rows);
+        for (unsigned j = 0; j < rows; ++j) {
+            EXPECT_EQ(line->GetRow(j)->GetLabel(), mirror->GetItem(rows - 1 - j)) << j;
+        }
+        EXPECT_NE(line->GetRow(rows - 1)->GetLabel().find("AT FULL"), std::string::npos);
+        m_top->RemoveArea(line);
+    }
+}
+
 } // namespace area_mid_section_test

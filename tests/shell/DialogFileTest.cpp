@@ -266,6 +266,28 @@ TEST_F(DialogFileTest, SaveAsFocusesTheNameField) {
     EXPECT_TRUE(dialog->GetConfirmButton()->GetEnabled());
 }
 
+// Keys come through the root, which hands them to the focused name field
+// first: the first Return there saves, or asks before it overwrites.
+TEST_F(DialogFileTest, TheFirstReturnInTheNameFieldSaves) {
+    CDialogFile* dialog = Open("Save as");
+    ASSERT_TRUE(dialog->GetNameField()->HasFocus());
+    for (const char* letter : {"n", "e", "w"}) {
+        bool handled = false;
+        m_root->TextInput(letter, handled);
+    }
+    EXPECT_EQ(dialog->GetNameField()->GetText(), "new");
+    Press(*m_root, CDialog::c_key_return);
+    EXPECT_EQ(dialog->GetModalResult(), mrOk);
+    EXPECT_EQ(dialog->Get(), m_folder / "new.xml");
+    Frame();
+
+    dialog = Open("Save as", m_folder / "show.xml");
+    ASSERT_TRUE(dialog->GetNameField()->HasFocus());
+    ASSERT_TRUE(dialog->GetConfirmButton()->GetEnabled());
+    Press(*m_root, CDialog::c_key_return);
+    EXPECT_NE(dialog->GetOverwriteQuestion(), nullptr);
+}
+
 TEST_F(DialogFileTest, TheExtensionRule) {
     struct SCase {
         std::string typed;

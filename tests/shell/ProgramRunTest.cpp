@@ -123,6 +123,29 @@ TEST_F(ProgramRun, AFirstStartMakesTheDataFoldersAndQuitsOnCtrlC) {
     EXPECT_TRUE(fs::is_regular_file(Data() / "options.xml"));
 }
 
+// Killed, the program runs no shutdown and saves nothing: the log holds its
+// entries all the same, the last of them the show's load.
+TEST_F(ProgramRun, AKilledProgramLeavesItsLogWithItsLastEntries) {
+    WriteOptions();
+    auto child = Start();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(c_run_start_ms);
+    while (Log().find("[FileManager] Showfile not found: ") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    child->Signal(SIGKILL);
+    int status = -1;
+    ASSERT_TRUE(child->WaitFor(c_run_exit_ms, status));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::string log = Log();
+    for (const char* line :
+         {"[Logger] Open", "[App] Platform: Linux", "[EngineThread] Open", "[FileManager] Showfile not found: "}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_EQ(log.find("[Logger] Close"), std::string::npos) << log;
+    EXPECT_TRUE(!log.empty() && log.back() == '\n');
+}
+
 TEST_F(ProgramRun, WithNoVideoShownOpenCvsVideoInputStaysUnloaded) {
     // Its libraries are some 40 MB resident; a video pattern loads them.
     WriteOptions();

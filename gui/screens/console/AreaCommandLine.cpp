@@ -36,6 +36,9 @@ void CAreaCommandLine::OnResize() {
         row->SetRect(rect);
         AddArea(row, false);
     }
+    // A screen-size change builds the console anew: its rows show at once
+    // what the mirror holds.
+    ShowLines();
 }
 
 CRect CAreaCommandLine::GetClientRect() const {

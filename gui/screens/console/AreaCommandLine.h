@@ -25,8 +25,8 @@ public:
     // Any notice: with n rows, row j shows history line n - 1 - j, left
     // aligned and untranslated; rows beyond the history are empty.
     void UpdateObserver(CSubject* subject, unsigned code) override;
-    // The frame for the size, then the rows built anew and empty until the
-    // mirror's next notice.
+    // The frame for the size, then the rows built anew with the mirror's
+    // lines.
     void OnResize() override;
     CRect GetClientRect() const override;
 

@@ -321,10 +321,17 @@ void CAreaDisplay::OnChange(CArea2* sender) {
         return;
     }
     for (unsigned button = 0; button < c_buttons; ++button) {
-        if (m_buttons[button] == sender) {
-            m_display->SetDown(static_cast<TDashDisplayButton>(button), m_buttons[button]->GetDown());
-            return;
+        if (m_buttons[button] != sender) {
+            continue;
         }
+        // A tab button without a tab is disabled: its key reports the press
+        // but never the release, which would leave the engine holding it,
+        // drawn pressed, and take the next press of that button in another
+        // view for the release.
+        if (m_buttons[button]->GetEnabled()) {
+            m_display->SetDown(static_cast<TDashDisplayButton>(button), m_buttons[button]->GetDown());
+        }
+        return;
     }
 }
 

@@ -26,8 +26,8 @@ class CTexture;
 // The console's display: eight section and four tab buttons above a rounded
 // content area in which exactly one of the 29 application screens shows,
 // the one whose window number the engine's display dashboard reports. It
-// holds no show state: buttons and F1 to F12 send held-down states to the
-// engine, and lamps, tab names, the visible screen and the console's
+// holds no show state: buttons (but a tab button without a tab) and F1 to
+// F12 send held-down states to the engine, and lamps, tab names, the visible screen and the console's
 // engine-driven dialogs (power, show loading, dump, rename, grid questions)
 // follow the mirrors' notifications. GUI thread only.
 class CAreaDisplay : public CArea2 {

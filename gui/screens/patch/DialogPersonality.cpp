@@ -50,6 +50,19 @@ bool PersonalitySearchable(char c) {
     return (byte < 0x80 && std::isalnum(byte) != 0) || (c != '\0' && std::strchr(c_personality_search_signs, c));
 }
 
+// The label begins with the text, ignoring ASCII case.
+bool PersonalityBegins(const std::string& label, const std::string& text) {
+    if (label.size() < text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(label[i])) != std::toupper(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string PersonalityChannels(unsigned channels) {
     return channels == 0 ? "?" : std::to_string(channels);
 }
@@ -206,22 +219,49 @@ void CDialogPersonality::Search() {
     // UpdateControls again.
     m_search_pending = false;
     m_search_age = 0.0f;
-    if (m_search.empty()) {
+    if (m_search.empty() || m_manager == nullptr || m_selection_manufacturer == nullptr) {
         return;
     }
-    if (m_focus_list == plManufacturer && m_manager != nullptr && m_selection_manufacturer != nullptr) {
-        if (CPrxPersManufacturer* found = m_manager->GetItemFirst(m_search)) {
-            m_selection_manufacturer->Set(found, false);
-            m_lists[plManufacturer]->Goto(static_cast<unsigned>(std::max(0, m_manager->IndexOf(found))), false);
+    // The first model shown that the text begins, and how many it begins.
+    const auto models = [this](const CPrxPersManufacturer* manufacturer) {
+        std::pair<CPrxPersModel*, unsigned> found{nullptr, 0};
+        for (unsigned i = 0; manufacturer != nullptr && manufacturer->GetState() == 1 && i < manufacturer->GetCount();
+             ++i) {
+            if (PersonalityBegins(manufacturer->GetItem(i)->GetLabel(), m_search)) {
+                found.first = found.first == nullptr ? manufacturer->GetItem(i) : found.first;
+                ++found.second;
+            }
         }
-    } else if (m_focus_list == plModel) {
-        CPrxPersManufacturer* manufacturer = ChosenManufacturer();
-        CPrxPersModel* found = manufacturer == nullptr ? nullptr : manufacturer->GetItemFirst(m_search);
-        if (found != nullptr) {
+        return found;
+    };
+    CPrxPersManufacturer* manufacturer = ChosenManufacturer();
+    if (m_focus_list == plManufacturer) {
+        CPrxPersManufacturer* maker = nullptr;
+        for (unsigned i = 0; i < m_manager->GetCount() && maker == nullptr; ++i) {
+            if (PersonalityBegins(m_manager->GetItem(i)->GetLabel(), m_search)) {
+                maker = m_manager->GetItem(i);
+            }
+        }
+        if (maker == nullptr && models(manufacturer).second != 1) {
+            maker = m_manager->GetItemFirst(m_search);
+        }
+        if (maker != nullptr) {
+            m_selection_manufacturer->Set(maker, false);
+        }
+        // "dim" means the one dimmer shown, not a manufacturer after it; a
+        // manufacturer whose models are still coming is asked again then.
+        const auto [model, count] = models(ChosenManufacturer());
+        if (count == 1 && (maker == nullptr || !PersonalityBegins(maker->GetLabel(), m_search))) {
+            SetFocusList(plModel);
+            m_selection_model->Set(model, false);
+        }
+    } else if (m_focus_list == plModel && manufacturer != nullptr) {
+        CPrxPersModel* model = models(manufacturer).first;
+        if (CPrxPersModel* found = model != nullptr ? model : manufacturer->GetItemFirst(m_search)) {
             m_selection_model->Set(found, false);
-            m_lists[plModel]->Goto(static_cast<unsigned>(std::max(0, manufacturer->IndexOf(found))), false);
         }
     }
+    GotoChosen();
     InvalidateSearchCaption();
 }
 
@@ -381,9 +421,13 @@ void CDialogPersonality::UpdateObserverManufacturer(CPrxPersManufacturer* manufa
         m_lists[plManufacturer]->InvalidateRow(static_cast<unsigned>(m_manager->IndexOf(manufacturer)));
     }
     if (manufacturer == ChosenManufacturer()) {
-        // Its models may just have arrived.
+        // Its models may just have arrived, and the text typed may name one.
         BuildModels();
         m_lists[plModel]->InvalidateContent();
+        if (!m_search.empty()) {
+            m_search_pending = true;
+            UpdateControls();
+        }
     }
 }
 

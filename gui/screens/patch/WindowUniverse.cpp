@@ -169,13 +169,18 @@ void CWindowUniverse::UpdateObserverUniverse(CPrxUniverse* universe, unsigned co
     case ncRelease:
         m_universes->Remove(this, universe);
         return;
-    case ncAll:
     case ncEnabled:
+    case ncArtNetIp:
+    case ncSubnet:
+        // The Art-Net cells of the universes it clashes with, or clashed
+        // with, change colour too.
+        m_grid->InvalidateContent();
+        UpdateControls();
+        return;
+    case ncAll:
     case ncConnection:
     case ncValidSubnet:
     case ncMaster:
-    case ncArtNetIp:
-    case ncSubnet:
     case ncsAcnUniverse:
     case ncLabel:
         if (const int index = universe->GetIndex(); index >= 0) {
@@ -254,6 +259,15 @@ CColour8 CWindowUniverse::ConnectionColour(const CConnection& connection) const 
     return m_grid->GetColourFont();
 }
 
+bool CWindowUniverse::ArtNetClashes(const CPrxUniverse& universe) const {
+    for (unsigned i = 0; m_manager != nullptr && i < m_manager->GetCount(); ++i) {
+        if (const CPrxUniverse* other = m_manager->GetItem(i); other != nullptr && universe.ArtNetClashesWith(*other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CWindowUniverse::OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool&,
                                 std::vector<COrvelImage>&) const {
     const CPrxUniverse* universe = grid == m_grid && m_manager != nullptr ? m_manager->GetItem(row) : nullptr;
@@ -278,6 +292,9 @@ void CWindowUniverse::OnGetCell(CArea2* grid, unsigned column, unsigned row, std
         break;
     case ccArtNet:
         text = universe->GetArtNetString();
+        if (ArtNetClashes(*universe)) {
+            colour = c_colour_clash;
+        }
         break;
     case ccsAcn:
         text = universe->GetsAcnString();

@@ -40,6 +40,7 @@ public:
     static constexpr CColour8 c_colour_absent = CColour8(255, 0, 0, 255);
     static constexpr CColour8 c_colour_old_firmware = CColour8(255, 255, 0, 255);
     static constexpr CColour8 c_colour_other_master = CColour8(255, 128, 0, 255);
+    static constexpr CColour8 c_colour_clash = CColour8(255, 0, 0, 255);
     enum TColumn : unsigned {
         ccNumber = 0,
         ccLabel = 1,
@@ -95,6 +96,9 @@ public:
     const CSubjectList<CPrxCore>& GetCoreList() const;
     // The colour of a connection's text by the device at its address.
     CColour8 ConnectionColour(const CConnection& connection) const;
+    // Another universe sends Art-Net to the same address: red, as the patch
+    // view shows overlapping addresses.
+    bool ArtNetClashes(const CPrxUniverse& universe) const;
 
 private:
     CAreaButtonSoft* ButtonOfKey(int key) const override;

@@ -91,9 +91,11 @@ CDialogFile::CDialogFile(CArea2* owner, CProxyLantara* proxy, const std::string&
     m_view->Attach();
     m_view->Refresh();
     UpdateControls();
+    // The name starts empty: selected, the field would take the first
+    // Return only to end that selection of nothing, and the dialog would
+    // save on the second.
     if (m_name != nullptr) {
         m_name->SetFocus();
-        m_name->SelectAll();
     }
     OnResize();
 }

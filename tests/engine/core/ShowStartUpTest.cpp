@@ -6,6 +6,7 @@
 #include "engine/TestEngine.h"
 #include "engine/common/Options.h"
 #include "engine/core/FileManager.h"
+#include "engine/dashboard/CommandLine.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/universe/UniverseManager.h"
 
@@ -178,6 +179,31 @@ TEST_F(ShowStartUp, AFirstStartRunsOnTheEmptyShowUnderTheDefaultName) {
     EXPECT_EQ(Universes(), 2u);
     EXPECT_EQ(CurrentFile(), m_data / "show02.xml");
     EXPECT_EQ(SavedUniverses(m_data / "show02.xml"), 2);
+}
+
+// The command line tells of the start-up load only when there is a show to
+// load.
+TEST_F(ShowStartUp, TheCommandLineTellsOfTheStartUpLoadOnlyOfAShowThatIsThere) {
+    const auto told = [this] {
+        const CCommandLine& line = *m_engine->GetCommandLine();
+        for (unsigned i = 0; i < line.GetCount(); ++i) {
+            if (line.GetItem(i).find("Loading") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Start();
+    EXPECT_FALSE(told());
+    // What is typed goes to a prompt of its own, not behind the banner.
+    const CCommandLine& line = *m_engine->GetCommandLine();
+    ASSERT_EQ(line.GetCount(), 2u);
+    EXPECT_EQ(line.GetItem(0), "> ");
+    EXPECT_EQ(line.GetItem(1).rfind(CApp::ApplicationToString() + " v", 0), 0u) << line.GetItem(1);
+    ShutDown();
+    std::ofstream(m_last_saved) << c_show;
+    Start();
+    EXPECT_TRUE(told());
 }
 
 struct SUnreadable {

@@ -311,6 +311,53 @@ TEST_F(DialogPersonalityTest, TypeAheadSelectsAndShowsTheText) {
     }
 }
 
+// Typed into the manufacturer list, a text that begins no manufacturer but
+// exactly one model shown chooses that model, also once the models of the
+// manufacturer the text led to arrive; the highlight follows.
+TEST_F(DialogPersonalityTest, TheTextChoosesTheOneModelShownThatItBegins) {
+    struct SCase {
+        bool rondo_first;
+        const char* text;
+        int manufacturer;
+        int model;
+        L focus;
+    };
+    const SCase cases[] = {
+        {true, "e", c_rondo, static_cast<int>(c_eye), L::plModel},
+        {false, "f", c_rondo, static_cast<int>(c_fan), L::plModel},
+        // A manufacturer that the text begins comes first.
+        {true, "a", c_acme, -1, L::plManufacturer},
+        // No model shown begins "s": the manufacturers' order decides.
+        {true, "s", c_zeta, -1, L::plManufacturer},
+    };
+    Open();
+    ChooseRondo();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_root->GetSelectionModel()->Clear(false);
+        if (c.rondo_first) {
+            m_root->GetSelectionManufacturer()->Set(Maker(c_rondo), false);
+        } else {
+            m_root->GetSelectionManufacturer()->Clear(false);
+        }
+        Open();
+        ASSERT_EQ(m_dialog->GetFocusList(), L::plManufacturer);
+        Type(c.text);
+        Pump();
+        EXPECT_EQ(ChosenManufacturer(), Maker(static_cast<unsigned>(c.manufacturer)));
+        EXPECT_EQ(ChosenModel(), c.model < 0 ? nullptr : Model(static_cast<unsigned>(c.model)));
+        EXPECT_EQ(m_dialog->GetFocusList(), c.focus);
+        EXPECT_EQ(m_dialog->GetSearch(), c.text);
+        bool highlighted = false;
+        Cell(L::plManufacturer, static_cast<unsigned>(c.manufacturer), 0, &highlighted);
+        EXPECT_TRUE(highlighted);
+        if (c.model >= 0) {
+            Cell(L::plModel, static_cast<unsigned>(c.model), 0, &highlighted);
+            EXPECT_TRUE(highlighted);
+        }
+    }
+}
+
 TEST_F(DialogPersonalityTest, TheTextGoesAfterTwoSecondsOfTimerOrAClick) {
     Open();
     Type("r");

@@ -206,6 +206,39 @@ TEST_F(WindowUniverseTest, ConnectionColourFollowsTheDeviceAtItsAddress) {
     EXPECT_TRUE(colour == CWindowUniverse::c_colour_absent);
 }
 
+// Universes that send Art-Net to one address show it in red, as the patch
+// view shows overlapping addresses; a change of one repaints the others.
+TEST_F(WindowUniverseTest, ArtNetClashesAreRed) {
+    for (unsigned i = 0; i < 3; ++i) {
+        EngineItem(i)->SetArtNetEnabled(true);
+        EngineItem(i)->SetArtNetIP(CIpAddress("255.255.255.255"));
+        EngineItem(i)->SetArtNetSubUni(static_cast<unsigned char>(i));
+    }
+    Resync();
+    const auto red = [this] {
+        std::vector<unsigned> rows;
+        for (unsigned row = 0; row < 4; ++row) {
+            CColour8 colour;
+            Cell(CWindowUniverse::ccArtNet, row, &colour);
+            if (colour == CWindowUniverse::c_colour_clash) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(red(), std::vector<unsigned>{});
+    Repaint();
+    EXPECT_FALSE(m_window->GetGrid()->IsRowToRefresh(0));
+    EngineItem(2)->SetArtNetSubUni(0);
+    Settle();
+    EXPECT_EQ(red(), (std::vector<unsigned>{0, 2}));
+    // The first row's look changed with the third's setting.
+    EXPECT_TRUE(m_window->GetGrid()->IsRowToRefresh(0));
+    EngineItem(0)->SetArtNetEnabled(false);
+    Pump(2);
+    EXPECT_EQ(red(), std::vector<unsigned>{});
+}
+
 TEST_F(WindowUniverseTest, HiddenItObservesNothing) {
     EXPECT_GT(m_window->GetUniverseList().GetCount(), 0u);
     m_window->SetVisible(false);
