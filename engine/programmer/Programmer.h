@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BaseProgrammer.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <set>
@@ -26,7 +27,7 @@ struct SProgrammerContext;
 
 // What the operator sets by hand: one stream per fixture sub touched. Its
 // values win in the pipes over every playback, except in blind mode.
-class CProgrammer : public CEnginePart {
+class CProgrammer : public CEnginePart, public CBaseProgrammer {
 public:
     CProgrammer(const SProgrammerContext& context, CFixtureManager* fixtures, CSelectionFixture* selection);
     // Reports its removal, then destroys the streams from the last.
