@@ -2,7 +2,9 @@
 
 #include "app/MirrorTable.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 // One request a change code makes beyond a table's own rows: `get`, asked
@@ -26,36 +28,48 @@ struct SMirrorAsk {
 // their requests go out, and what both ends do with them. A code the asks
 // name asks for their gets only (an ask of no get names a code that asks
 // for nothing); another code asks for the table's rows of it, and a code
-// neither names for what the policy says.
+// neither names for what the policy says. An ask is found by its get in a
+// table indexed by the command and by its code in a sorted search, as the
+// table's rows are.
 template <class TState> class CMirrorAsks {
 public:
     using TTable = CMirrorTable<TState>;
     using TUnknownCode = typename TTable::TUnknownCode;
+    // The most asks of one kind.
+    static constexpr size_t c_max_asks = 32;
 
     template <size_t N>
     constexpr explicit CMirrorAsks(const SMirrorAsk (&asks)[N], TUnknownCode unknown = TUnknownCode::AsksNothing)
-        : m_asks(asks), m_unknown(unknown) {}
+        : m_asks(asks), m_unknown(unknown) {
+        static_assert(N < c_no_ask, "a kind has fewer than c_max_asks asks");
+        m_get_of.fill(c_no_ask);
+        for (size_t k = N; k-- > 0;) {
+            m_get_of.at(static_cast<size_t>(asks[k].get)) = static_cast<uint8_t>(k);
+        }
+        // By code, the asks of one code in their order.
+        for (size_t i = 0; i < N; ++i) {
+            size_t k = i;
+            for (; k > 0 && asks[m_by_code[k - 1]].code > asks[i].code; --k) {
+                m_by_code[k] = m_by_code[k - 1];
+            }
+            m_by_code[k] = static_cast<uint8_t>(i);
+        }
+    }
 
     std::span<const SMirrorAsk> GetAsks() const { return m_asks; }
 
-    // The ask whose get is `command`; nullptr for none.
+    // The ask whose get is `command`; nullptr for none. Of asks that share
+    // one, the first.
     const SMirrorAsk* Find(TCmdCommand command) const {
-        for (const SMirrorAsk& ask : m_asks) {
-            if (ask.get == command) {
-                return &ask;
-            }
-        }
-        return nullptr;
+        const auto get = static_cast<uint32_t>(command);
+        const unsigned k = get < TTable::c_commands ? m_get_of[get] : c_no_ask;
+        return k != c_no_ask ? &m_asks[k] : nullptr;
     }
 
     // Whether an ask is made on `code`.
     bool Names(unsigned code) const {
-        for (const SMirrorAsk& ask : m_asks) {
-            if (ask.code == code) {
-                return true;
-            }
-        }
-        return false;
+        const size_t at = FirstOfCode(code);
+        return at < m_asks.size() && m_asks[m_by_code[at]].code == code;
     }
 
     // Engine side: true when `request` is an ask whose values are rows the
@@ -101,10 +115,8 @@ public:
     bool AddRequests(const TTable& table, const TState& state, unsigned code, const CCmdItem& report,
                      CCmdMacro& requests) const {
         bool asked = false;
-        for (const SMirrorAsk& ask : m_asks) {
-            if (ask.code != code) {
-                continue;
-            }
+        for (size_t at = FirstOfCode(code); at < m_asks.size() && m_asks[m_by_code[at]].code == code; ++at) {
+            const SMirrorAsk& ask = m_asks[m_by_code[at]];
             if (ask.get == SMirrorAsk::c_none) {
                 continue;
             }
@@ -173,6 +185,24 @@ public:
     }
 
 private:
+    static constexpr uint8_t c_no_ask = c_max_asks;
+
+    // The first place in the code order whose ask's code is not below
+    // `code`.
+    size_t FirstOfCode(unsigned code) const {
+        size_t low = 0;
+        size_t high = m_asks.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (m_asks[m_by_code[middle]].code < code) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
+
     static CArg Read(const TTable& table, const TState& state, TCmdCommand get) {
         const SMirrorField<TState>* field = table.FindGet(get);
         return field != nullptr && field->read != nullptr ? field->read(state) : CArg();
@@ -189,4 +219,6 @@ private:
 
     std::span<const SMirrorAsk> m_asks;
     TUnknownCode m_unknown;
+    std::array<uint8_t, TTable::c_commands> m_get_of{};
+    std::array<uint8_t, c_max_asks> m_by_code{};
 };

@@ -2,9 +2,11 @@
 
 #include "app/MirrorTable.h"
 
+#include <array>
 #include <bitset>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 
@@ -28,9 +30,9 @@ template <class TState> struct SMirrorEntry {
     // state changed.
     bool (*store)(TState& state, unsigned number, const CArg& value) = nullptr;
 
-    bool IsSet() const { return count != 0; }
-    bool AskedOnItsCode() const { return asked == TAsked::Always || asked == TAsked::OnItsCode; }
-    bool AskedOnAll() const { return asked == TAsked::Always || asked == TAsked::OnAll; }
+    constexpr bool IsSet() const { return count != 0; }
+    constexpr bool AskedOnItsCode() const { return asked == TAsked::Always || asked == TAsked::OnItsCode; }
+    constexpr bool AskedOnAll() const { return asked == TAsked::Always || asked == TAsked::OnAll; }
 };
 
 // How one entry of a set member is reached: a std::bitset, an array, or a
@@ -121,7 +123,9 @@ MirrorEntrySet(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_n
 // report with the command replaced and, for a set, argument 1 set to the
 // entry; the engine reads nothing else of them, so argument 1 otherwise
 // keeps what the request before it had, unless the table clears the
-// report's arguments first.
+// report's arguments first. An entry is found by its get in a table indexed
+// by the command, a single value or a set by its code in a sorted search,
+// as a CMirrorTable's rows are.
 template <class TState> class CMirrorEntries {
 public:
     using TEntry = SMirrorEntry<TState>;
@@ -129,21 +133,55 @@ public:
     static constexpr unsigned c_none = UINT_MAX;
     // Whether requests start from the report's arguments or from none.
     enum class TRequests { FromReport, Bare };
+    // The most entries of one kind, and the commands' numbers as
+    // CMirrorTable counts them.
+    static constexpr size_t c_max_entries = 64;
+    static constexpr size_t c_commands = CMirrorTable<TState>::c_commands;
 
     template <size_t N>
     constexpr explicit CMirrorEntries(const TEntry (&entries)[N], TRequests requests = TRequests::FromReport)
-        : m_entries(entries), m_requests(requests) {}
+        : m_entries(entries), m_requests(requests) {
+        static_assert(N < c_no_entry, "a kind has fewer than c_max_entries entries");
+        m_get_of.fill(c_no_entry);
+        for (size_t k = N; k-- > 0;) {
+            m_get_of.at(static_cast<size_t>(entries[k].row.get)) = static_cast<uint8_t>(k);
+        }
+        for (size_t i = 0; i < N; ++i) {
+            if (!entries[i].IsSet()) {
+                Insert(m_singles, m_count_singles, i);
+            } else if (entries[i].AskedOnItsCode()) {
+                Insert(m_sets, m_count_sets, i);
+            }
+        }
+    }
 
     std::span<const TEntry> GetEntries() const { return m_entries; }
 
-    // The entry whose get is `command`; nullptr for none.
+    // The entry whose get is `command`; nullptr for none. Of entries that
+    // share one, the first.
     const TEntry* FindGet(TCmdCommand command) const {
-        for (const TEntry& entry : m_entries) {
-            if (entry.row.get == command) {
-                return &entry;
-            }
+        const auto get = static_cast<uint32_t>(command);
+        const unsigned k = get < c_commands ? m_get_of[get] : c_no_entry;
+        return k != c_no_entry ? &m_entries[k] : nullptr;
+    }
+
+    // Whether a single value reports with `code`, asked on it or not.
+    bool NamesSingle(unsigned code) const {
+        const size_t at = First(m_singles, m_count_singles, code);
+        return at < m_count_singles && m_entries[m_singles[at]].row.code == code;
+    }
+
+    // The set asked on its code with the highest code at or below `code`,
+    // of sets of one code the first; nullptr for none.
+    const TEntry* SetNaming(unsigned code) const {
+        // The first set beyond `code`: the one before it has the highest
+        // code at or below, and the first of its code is searched for.
+        const size_t beyond = code == UINT_MAX ? m_count_sets : First(m_sets, m_count_sets, code + 1);
+        if (beyond == 0) {
+            return nullptr;
         }
-        return nullptr;
+        const unsigned found = m_entries[m_sets[beyond - 1]].row.code;
+        return &m_entries[m_sets[First(m_sets, m_count_sets, found)]];
     }
 
     // Engine side: when `request` is a get with a read, `reply` is the
@@ -258,8 +296,10 @@ private:
 
     bool AddSingles(unsigned code, CCmdItem& request, CCmdMacro& requests) const {
         bool asked = false;
-        for (const TEntry& entry : m_entries) {
-            if (!entry.IsSet() && entry.row.code == code && entry.AskedOnItsCode()) {
+        for (size_t at = First(m_singles, m_count_singles, code);
+             at < m_count_singles && m_entries[m_singles[at]].row.code == code; ++at) {
+            const TEntry& entry = m_entries[m_singles[at]];
+            if (entry.AskedOnItsCode()) {
                 Ask(request, requests, entry, 0);
                 asked = true;
             }
@@ -267,20 +307,40 @@ private:
         return asked;
     }
 
-    // The set asked on its code with the highest code at or below `code`.
-    const TEntry* SetNaming(unsigned code) const {
-        const TEntry* found = nullptr;
-        for (const TEntry& entry : m_entries) {
-            if (entry.IsSet() && entry.AskedOnItsCode() && entry.row.code <= code &&
-                (found == nullptr || entry.row.code > found->row.code)) {
-                found = &entry;
+    using TOrder = std::array<uint8_t, c_max_entries>;
+    static constexpr uint8_t c_no_entry = c_max_entries;
+
+    // Puts entry `i` into `order` by its code, after those of its code.
+    constexpr void Insert(TOrder& order, size_t& count, size_t i) {
+        size_t k = count++;
+        for (; k > 0 && m_entries[order[k - 1]].row.code > m_entries[i].row.code; --k) {
+            order[k] = order[k - 1];
+        }
+        order[k] = static_cast<uint8_t>(i);
+    }
+    // The first place in `order` whose entry's code is not below `code`.
+    size_t First(const TOrder& order, size_t count, unsigned code) const {
+        size_t low = 0;
+        size_t high = count;
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (m_entries[order[middle]].row.code < code) {
+                low = middle + 1;
+            } else {
+                high = middle;
             }
         }
-        return found;
+        return low;
     }
 
     std::span<const TEntry> m_entries;
     TRequests m_requests;
+    std::array<uint8_t, c_commands> m_get_of{};
+    // The single values, and the sets asked on their codes, by code.
+    TOrder m_singles{};
+    size_t m_count_singles = 0;
+    TOrder m_sets{};
+    size_t m_count_sets = 0;
 };
 
 // Mirror side, for a part whose sets name only the entries they have: true
@@ -293,16 +353,10 @@ bool MirrorReportBeyondSet(const CMirrorEntries<TState>& table, const CCmdItem& 
         return false;
     }
     const unsigned code = report.GetArgument1().GetUnsigned();
-    const SMirrorEntry<TState>* set = nullptr;
-    for (const SMirrorEntry<TState>& entry : table.GetEntries()) {
-        if (!entry.IsSet() && entry.row.code == code) {
-            return false;
-        }
-        if (entry.IsSet() && entry.AskedOnItsCode() && entry.row.code <= code &&
-            (set == nullptr || entry.row.code > set->row.code)) {
-            set = &entry;
-        }
+    if (table.NamesSingle(code)) {
+        return false;
     }
+    const SMirrorEntry<TState>* set = table.SetNaming(code);
     if (set == nullptr || code - set->row.code < set->count) {
         return false;
     }

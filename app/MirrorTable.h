@@ -571,3 +571,21 @@ bool MirrorFitsRow(const CMirrorTable<TState>& table, const CCmdItem& reply, SMi
     }
     return true;
 }
+
+// A row for a value each end keeps in its own way (the engine's in a server
+// that may change it on a thread of its own): the table asks for it on
+// `code`, the engine part answers it with code of its own and the mirror
+// takes it with MirrorTakeOwnRow.
+template <class TState>
+constexpr SMirrorField<TState> MirrorOwnRow(unsigned code, TCmdCommand get, TCmdCommand set, TArgumentType kind) {
+    return {{code, get, set, kind}, nullptr, nullptr};
+}
+
+// Mirror side, for a reply to a row each end keeps in its own way: stores
+// its value into `field` when it fits the row, else counts it as
+// MirrorFitsRow does; true when `field` changed.
+template <class TState, class T>
+bool MirrorTakeOwnRow(const CMirrorTable<TState>& table, const CCmdItem& reply, T& field, SMirrorCounters& counters) {
+    return MirrorFitsRow(table, reply, counters) &&
+           MirrorStoreChanged(field, SMirrorValue<T>::From(reply.GetArgument1()));
+}

@@ -8,6 +8,9 @@
 // dialogs and the patch read and write the two fields directly.
 class CDmxAddress {
 public:
+    // The most universes a show has: a universe index is below it.
+    static constexpr int32_t c_universes = 70;
+
     uint8_t universe = 0;
     uint16_t address = 1;
 

@@ -3,7 +3,8 @@
 # (and so all below that). A call from a lower layer into a higher one fails
 # to link: what a layer needs from above is an interface it owns and the
 # higher layer fills in. scripts/check-layers holds the same order for the
-# includes. Two layers of one rank, proxy and toolkit, both sit on the engine.
+# includes. Two layers of one rank, proxy and toolkit, sit above the engine;
+# the toolkit needs nothing of it and links only the layers below the engine.
 set(LANTARA_LAYERS base app media engine proxy toolkit screens shell)
 set(LANTARA_LAYER_FOLDER_base base)
 set(LANTARA_LAYER_FOLDER_app app)
@@ -17,7 +18,7 @@ set(LANTARA_LAYER_BELOW_app base)
 set(LANTARA_LAYER_BELOW_media app)
 set(LANTARA_LAYER_BELOW_engine media)
 set(LANTARA_LAYER_BELOW_proxy engine)
-set(LANTARA_LAYER_BELOW_toolkit engine)
+set(LANTARA_LAYER_BELOW_toolkit media)
 set(LANTARA_LAYER_BELOW_screens proxy toolkit)
 set(LANTARA_LAYER_BELOW_shell screens)
 

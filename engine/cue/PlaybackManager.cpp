@@ -1,5 +1,6 @@
 #include "engine/cue/PlaybackManager.h"
 
+#include "app/PartCommands.h"
 #include "engine/common/EngineRoot.h"
 #include "engine/cue/BankPanel.h"
 #include "engine/cue/CueContext.h"
@@ -394,38 +395,37 @@ void CPlaybackManager::Receive(const CCmdItem& item) {
 }
 
 void CPlaybackManager::Process(const CCmdItem& received) {
-    CCmdItem item(received);
-    item.ClearArguments();
-    CCmdMacro macro;
-    const TPlaybackType type = static_cast<TPlaybackType>(static_cast<unsigned>(received.GetArgument1()));
-    switch (received.GetCommand()) {
-    case TCmdCommand::GetCount: {
-        const TPlaybackType list = type == ptFader ? ptFader : ptButton;
-        item.SetArgument1(CArg(static_cast<unsigned>(type)));
-        item.SetArgument2(CArg(GetCount(list)));
-        macro.Add(item);
-        break;
-    }
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(type, received.GetIndex(), false);
-        break;
-    case TCmdCommand::Remove:
-        if (received.GetIndex() >= 0) {
-            Remove(GetItem(type, static_cast<unsigned>(received.GetIndex())));
-        }
-        break;
-    case TCmdCommand::Move:
-        Move(type, received.GetIndex(), static_cast<float>(received.GetArgument2()));
-        break;
-    default:
-        break;
-    }
-    if (macro.GetCount() > 0) {
-        Send(macro);
-    }
+    using M = CPlaybackManager;
+    using I = const CCmdItem&;
+    // The list a command names travels in argument 1.
+    static constexpr auto type_of = [](I i) {
+        return static_cast<TPlaybackType>(static_cast<unsigned>(i.GetArgument1()));
+    };
+    static constexpr auto c_commands = PartCommands<M>({
+        {TCmdCommand::GetCount,
+         [](M& m, I i) {
+             // The answer names the list asked for beside its count, so that
+             // one request per list finds its own.
+             const TPlaybackType type = type_of(i);
+             CCmdItem reply(i);
+             reply.ClearArguments();
+             reply.SetArgument1(CArg(static_cast<unsigned>(type)));
+             reply.SetArgument2(CArg(m.GetCount(type == ptFader ? ptFader : ptButton)));
+             CCmdMacro macro;
+             macro.Add(reply);
+             m.Send(macro);
+         }},
+        {TCmdCommand::Clear, [](M& m, I) { m.Clear(); }},
+        {TCmdCommand::Add, [](M& m, I i) { m.Add(type_of(i), i.GetIndex(), false); }},
+        {TCmdCommand::Remove,
+         [](M& m, I i) {
+             if (i.GetIndex() >= 0) {
+                 m.Remove(m.GetItem(type_of(i), static_cast<unsigned>(i.GetIndex())));
+             }
+         }},
+        {TCmdCommand::Move, [](M& m, I i) { m.Move(type_of(i), i.GetIndex(), static_cast<float>(i.GetArgument2())); }},
+    });
+    RunPartCommand<M>(c_commands, *this, received);
 }
 
 // ---------------------------------------------------------------- file

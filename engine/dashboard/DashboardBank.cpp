@@ -26,10 +26,6 @@ bool DashboardBankIsStripKind(TCmdRecepient recipient) {
 
 } // namespace
 
-const CDashboardReplies::SRow<CDashboardBank> CDashboardBank::c_bank_commands[] = {
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardBank, TDashBankButton>},
-};
-
 CDashboardBank::CDashboardBank(const SDashboardContext& context, TPlaybackType type)
     : CEnginePart(context.root,
                   type == ptFader ? TCmdRecepient::DashboardBankFader : TCmdRecepient::DashboardBankButton),
@@ -40,8 +36,11 @@ CDashboardBank::~CDashboardBank() {
 }
 
 void CDashboardBank::Receive(const CCmdItem& item) {
+    static constexpr auto c_bank_commands = CDashboardReplies::Rows<CDashboardBank>({
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardBank, TDashBankButton>},
+    });
     if (item.GetRecepient() == GetRecipient()) {
-        CDashboardReplies::Serve(*this, MirrorTable(), c_bank_commands, item);
+        CDashboardReplies::Serve<CDashboardBank>(*this, MirrorTable(), c_bank_commands, item);
     } else if (DashboardBankIsStripKind(item.GetRecepient()) && item.GetIndex() >= 0) {
         if (CDashboardPlayback* strip = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             strip->Receive(item);

@@ -84,8 +84,6 @@ public:
     void Notify(unsigned code);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardBank> c_bank_commands[];
-
     TActionSource GetActionSource() const;
     void Press(TDashBankButton button);
     void ClearStrips();

@@ -36,20 +36,19 @@ void DashboardGridReplyQueryLoad(CDashboardGrid& grid, CDashboardReplies& replie
 
 } // namespace
 
-const CDashboardReplies::SRow<CDashboardGrid> CDashboardGrid::c_grid_commands[] = {
-    {TCmdCommand::ccSetPage, &DashboardGridSetPage},
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardGrid, TDashGridButton>},
-    {TCmdCommand::ccReplyQueryRecord, &DashboardGridReplyQueryRecord},
-    {TCmdCommand::ccReplyQueryLoad, &DashboardGridReplyQueryLoad},
-};
-
 CDashboardGrid::CDashboardGrid(const SDashboardContext& context, TCmdRecepient recipient, unsigned pages)
     : CEnginePart(context.root, recipient), m_context(&context), m_page_buttons(pages < c_pages ? pages : c_pages) {}
 
 CDashboardGrid::~CDashboardGrid() = default;
 
 void CDashboardGrid::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_grid_commands, item);
+    static constexpr auto c_grid_commands = CDashboardReplies::Rows<CDashboardGrid>({
+        {TCmdCommand::ccSetPage, &DashboardGridSetPage},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardGrid, TDashGridButton>},
+        {TCmdCommand::ccReplyQueryRecord, &DashboardGridReplyQueryRecord},
+        {TCmdCommand::ccReplyQueryLoad, &DashboardGridReplyQueryLoad},
+    });
+    CDashboardReplies::Serve<CDashboardGrid>(*this, MirrorTable(), c_grid_commands, item);
 }
 
 void CDashboardGrid::SetManagers() {

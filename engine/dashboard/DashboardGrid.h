@@ -91,7 +91,6 @@ protected:
     CEventSink* m_events = nullptr;
 
 private:
-    static const CDashboardReplies::SRow<CDashboardGrid> c_grid_commands[];
     void TriggerActionSelection();
 
     unsigned m_page_buttons;

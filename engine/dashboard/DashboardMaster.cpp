@@ -9,18 +9,17 @@
 
 #include "base/ActionTypes.h"
 
-const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_commands[] = {
-    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardMaster, TDashMasterLevel>},
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
-};
-
 CDashboardMaster::CDashboardMaster(const SDashboardContext& context)
     : CEnginePart(context.root, TCmdRecepient::DashboardMaster), CMasterLevels(m_on, m_level), m_context(&context) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
 void CDashboardMaster::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_master_commands, item);
+    static constexpr auto c_master_commands = CDashboardReplies::Rows<CDashboardMaster>({
+        {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardMaster, TDashMasterLevel>},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
+    });
+    CDashboardReplies::Serve<CDashboardMaster>(*this, MirrorTable(), c_master_commands, item);
 }
 
 void CDashboardMaster::SetManagers() {

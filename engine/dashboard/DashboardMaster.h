@@ -43,8 +43,6 @@ public:
     void Notify(unsigned code);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardMaster> c_master_commands[];
-
     const SDashboardContext* m_context;
     CEventSink* m_events = nullptr;
     CFixtureManager* m_fixtures = nullptr;

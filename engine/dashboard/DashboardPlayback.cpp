@@ -38,11 +38,6 @@ TActionSource DashboardPlaybackGridSource(TActionSource own) {
 
 } // namespace
 
-const CDashboardReplies::SRow<CDashboardPlayback> CDashboardPlayback::c_strip_commands[] = {
-    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardPlayback, TDashPlaybackLevel>},
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlayback, TDashPlaybackButton>},
-};
-
 CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, const SDashboardContext* context, TPlaybackType type)
     : CEnginePart(bank,
                   type == ptFader ? TCmdRecepient::DashboardPlaybackFader : TCmdRecepient::DashboardPlaybackButton),
@@ -63,7 +58,11 @@ CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, const SDashboardCon
 CDashboardPlayback::~CDashboardPlayback() = default;
 
 void CDashboardPlayback::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_strip_commands, item);
+    static constexpr auto c_strip_commands = CDashboardReplies::Rows<CDashboardPlayback>({
+        {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardPlayback, TDashPlaybackLevel>},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlayback, TDashPlaybackButton>},
+    });
+    CDashboardReplies::Serve<CDashboardPlayback>(*this, MirrorTable(), c_strip_commands, item);
 }
 
 int CDashboardPlayback::GetIndex() const {

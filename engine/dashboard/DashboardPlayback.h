@@ -86,8 +86,6 @@ public:
     void Notify(unsigned code);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardPlayback> c_strip_commands[];
-
     bool IsOn(unsigned mode) const;
     void SwitchOff(unsigned mode);
     void Select();

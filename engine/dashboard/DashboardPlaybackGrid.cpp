@@ -18,8 +18,14 @@
 #include <cstdio>
 
 template <class TBase, class TButton>
-const CDashboardReplies::SRow<CDashboardPlaybackGrid<TBase, TButton>>
-    CDashboardPlaybackGrid<TBase, TButton>::c_playback_grid_commands[] = {
+CDashboardPlaybackGrid<TBase, TButton>::CDashboardPlaybackGrid(const SDashboardContext& context,
+                                                               TCmdRecepient recipient, TPlaybackType type)
+    : CEnginePart(context.root, recipient), m_context(&context), m_type(type) {}
+
+template <class TBase, class TButton> CDashboardPlaybackGrid<TBase, TButton>::~CDashboardPlaybackGrid() = default;
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Receive(const CCmdItem& item) {
+    static constexpr auto c_playback_grid_commands = CDashboardReplies::Rows<CDashboardPlaybackGrid>({
         {TCmdCommand::GetLabel,
          [](CDashboardPlaybackGrid& grid, CDashboardReplies& replies) {
              replies.AddSecond(CArg(grid.GetLabel(static_cast<TButton>(replies.GetNumber()))));
@@ -31,17 +37,8 @@ const CDashboardReplies::SRow<CDashboardPlaybackGrid<TBase, TButton>>
         {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardPlaybackGrid, TButton>},
         {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardPlaybackGrid, TButton>},
         {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlaybackGrid, TButton>},
-};
-
-template <class TBase, class TButton>
-CDashboardPlaybackGrid<TBase, TButton>::CDashboardPlaybackGrid(const SDashboardContext& context,
-                                                               TCmdRecepient recipient, TPlaybackType type)
-    : CEnginePart(context.root, recipient), m_context(&context), m_type(type) {}
-
-template <class TBase, class TButton> CDashboardPlaybackGrid<TBase, TButton>::~CDashboardPlaybackGrid() = default;
-
-template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_playback_grid_commands, item);
+    });
+    CDashboardReplies::Dispatch<CDashboardPlaybackGrid>(*this, c_playback_grid_commands, item);
 }
 
 template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SetManagers() {

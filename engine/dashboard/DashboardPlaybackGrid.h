@@ -57,8 +57,6 @@ public:
     void Notify(unsigned code);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardPlaybackGrid> c_playback_grid_commands[];
-
     // The release of a button with a playback: the first mode that applies.
     void Act(CPlayback* playback);
     void Record(CPlayback* playback);

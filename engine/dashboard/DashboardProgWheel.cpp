@@ -157,12 +157,6 @@ bool ProgWheelIsColour(TAttribute attribute) {
 
 } // namespace
 
-const CDashboardReplies::SRow<CDashboardProgWheel> CDashboardProgWheel::c_commands[] = {
-    {TCmdCommand::GetCount, &CDashboardProgWheel::ReceiveGetCount},
-    {TCmdCommand::GetValue, &CDashboardProgWheel::ReceiveGetValue},
-    {TCmdCommand::ccGetPersonality, &CDashboardProgWheel::ReceiveGetPersonality},
-};
-
 CDashboardProgWheel::SLayout CDashboardProgWheel::GetLayout(TProgrammerPage page, unsigned wheel) {
     if (page < ppBeam || page >= ppNone || wheel >= c_wheels) {
         return {"", atParked};
@@ -184,7 +178,12 @@ unsigned CDashboardProgWheel::GetIndex() const {
 }
 
 void CDashboardProgWheel::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_commands, item);
+    static constexpr auto c_commands = CDashboardReplies::Rows<CDashboardProgWheel>({
+        {TCmdCommand::GetCount, &CDashboardProgWheel::ReceiveGetCount},
+        {TCmdCommand::GetValue, &CDashboardProgWheel::ReceiveGetValue},
+        {TCmdCommand::ccGetPersonality, &CDashboardProgWheel::ReceiveGetPersonality},
+    });
+    CDashboardReplies::Serve<CDashboardProgWheel>(*this, MirrorTable(), c_commands, item);
 }
 
 void CDashboardProgWheel::ReceiveGetCount(CDashboardProgWheel& wheel, CDashboardReplies& replies) {

@@ -78,9 +78,6 @@ private:
     static void ReceiveGetValue(CDashboardProgWheel& wheel, CDashboardReplies& replies);
     static void ReceiveGetPersonality(CDashboardProgWheel& wheel, CDashboardReplies& replies);
 
-    // The gets beyond the table's rows.
-    static const CDashboardReplies::SRow<CDashboardProgWheel> c_commands[];
-
     CDashboardProgrammer* m_owner;
     CPersonality m_personality;
     // The list held values when the refresh began.

@@ -73,13 +73,6 @@ const CDashboardProgrammer::SButtonSteps CDashboardProgrammer::c_button_steps[] 
     {&CDashboardProgrammer::PressClear, nullptr},
 };
 
-const CDashboardReplies::SRow<CDashboardProgrammer> CDashboardProgrammer::c_commands[] = {
-    {TCmdCommand::SetValue, &CDashboardProgrammer::ReceiveSetValue},
-    {TCmdCommand::ccSetWheel, &CDashboardProgrammer::ReceiveSetWheel},
-    {TCmdCommand::ccSetPage, &CDashboardProgrammer::ReceiveSetPage},
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardProgrammer, TDashProgButton>},
-};
-
 CDashboardProgrammer::CDashboardProgrammer(const SDashboardContext& context)
     : CEnginePart(context.root, TCmdRecepient::DashboardProgrammer), m_context(&context) {}
 
@@ -96,7 +89,13 @@ void CDashboardProgrammer::Receive(const CCmdItem& item) {
 }
 
 void CDashboardProgrammer::Process(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_commands, item);
+    static constexpr auto c_commands = CDashboardReplies::Rows<CDashboardProgrammer>({
+        {TCmdCommand::SetValue, &CDashboardProgrammer::ReceiveSetValue},
+        {TCmdCommand::ccSetWheel, &CDashboardProgrammer::ReceiveSetWheel},
+        {TCmdCommand::ccSetPage, &CDashboardProgrammer::ReceiveSetPage},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardProgrammer, TDashProgButton>},
+    });
+    CDashboardReplies::Serve<CDashboardProgrammer>(*this, MirrorTable(), c_commands, item);
 }
 
 void CDashboardProgrammer::ReceiveSetValue(CDashboardProgrammer& dashboard, CDashboardReplies& replies) {

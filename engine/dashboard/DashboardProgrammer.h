@@ -120,7 +120,6 @@ private:
         TButtonStep release;
     };
     static const SButtonSteps c_button_steps[];
-    static const CDashboardReplies::SRow<CDashboardProgrammer> c_commands[];
 
     static void ReceiveSetValue(CDashboardProgrammer& dashboard, CDashboardReplies& replies);
     static void ReceiveSetWheel(CDashboardProgrammer& dashboard, CDashboardReplies& replies);

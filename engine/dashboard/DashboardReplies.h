@@ -3,8 +3,11 @@
 #include "app/CmdMacro.h"
 #include "app/MirrorEntries.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class CEnginePart;
 
@@ -36,28 +39,47 @@ public:
 
     // One command with effects a dashboard takes, and what answers it.
     template <class TDashboard> struct SRow {
-        TCmdCommand command;
-        void (*handle)(TDashboard& dashboard, CDashboardReplies& replies);
+        TCmdCommand command = TCmdCommand::Notify;
+        void (*handle)(TDashboard& dashboard, CDashboardReplies& replies) = nullptr;
     };
-    // Hands the item to the row of its command and sends the answers; an
-    // item of no row is dropped without an answer.
+    // The rows of a dashboard, one each in any order, sorted by command so
+    // that Dispatch finds a command by a sorted search; two rows of one
+    // command stop the build.
     template <class TDashboard, size_t N>
-    static void Dispatch(TDashboard& dashboard, const SRow<TDashboard> (&rows)[N], const CCmdItem& item) {
-        for (const SRow<TDashboard>& row : rows) {
-            if (row.command == item.GetCommand()) {
-                CDashboardReplies replies(item);
-                row.handle(dashboard, replies);
-                replies.Send(dashboard);
-                return;
+    static constexpr std::array<SRow<TDashboard>, N> Rows(const SRow<TDashboard> (&rows)[N]) {
+        std::array<SRow<TDashboard>, N> sorted{};
+        std::copy(rows, rows + N, sorted.begin());
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const SRow<TDashboard>& a, const SRow<TDashboard>& b) { return a.command < b.command; });
+        for (size_t i = 1; i < N; ++i) {
+            if (sorted[i - 1].command == sorted[i].command) {
+                throw "a command has one row";
             }
         }
+        return sorted;
+    }
+    // Hands the item to the row of its command among rows sorted by Rows
+    // and sends the answers; an item of no row is dropped without an
+    // answer.
+    template <class TDashboard>
+    static void Dispatch(TDashboard& dashboard, std::span<const SRow<TDashboard>> sorted, const CCmdItem& item) {
+        const TCmdCommand command = item.GetCommand();
+        const auto found =
+            std::lower_bound(sorted.begin(), sorted.end(), command,
+                             [](const SRow<TDashboard>& row, TCmdCommand wanted) { return row.command < wanted; });
+        if (found == sorted.end() || found->command != command) {
+            return;
+        }
+        CDashboardReplies replies(item);
+        found->handle(dashboard, replies);
+        replies.Send(dashboard);
     }
 
     // Answers a get of `table` with the mirrored value; any other item goes
     // to the row of its command as in Dispatch.
-    template <class TDashboard, class TState, size_t N>
-    static void Serve(TDashboard& dashboard, const CMirrorEntries<TState>& table, const SRow<TDashboard> (&rows)[N],
-                      const CCmdItem& item) {
+    template <class TDashboard, class TState>
+    static void Serve(TDashboard& dashboard, const CMirrorEntries<TState>& table,
+                      std::span<const SRow<TDashboard>> rows, const CCmdItem& item) {
         CDashboardReplies replies(item);
         CCmdItem reply;
         if (table.Answer(dashboard, item, reply)) {
@@ -65,7 +87,7 @@ public:
             replies.Send(dashboard);
             return;
         }
-        Dispatch(dashboard, rows, item);
+        Dispatch<TDashboard>(dashboard, rows, item);
     }
 
     // The rows every dashboard with buttons or levels shares: the on and

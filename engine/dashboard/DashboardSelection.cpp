@@ -9,17 +9,16 @@
 
 #include "base/ActionTypes.h"
 
-const CDashboardReplies::SRow<CDashboardSelection> CDashboardSelection::c_selection_commands[] = {
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
-};
-
 CDashboardSelection::CDashboardSelection(const SDashboardContext& context)
     : CEnginePart(context.root, TCmdRecepient::DashboardSelection), m_context(&context) {}
 
 CDashboardSelection::~CDashboardSelection() = default;
 
 void CDashboardSelection::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_selection_commands, item);
+    static constexpr auto c_selection_commands = CDashboardReplies::Rows<CDashboardSelection>({
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
+    });
+    CDashboardReplies::Serve<CDashboardSelection>(*this, MirrorTable(), c_selection_commands, item);
 }
 
 void CDashboardSelection::SetManagers() {

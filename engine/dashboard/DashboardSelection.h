@@ -50,7 +50,6 @@ public:
     static TActionTriggerType ConvertToTriggerType(TDashSelectionButton button);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardSelection> c_selection_commands[];
     void Press(TDashSelectionButton button);
     void TriggerActions(TDashSelectionButton button);
 

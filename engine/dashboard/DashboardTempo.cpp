@@ -16,19 +16,18 @@ constexpr float c_tempo_hold_rest = 1e-6f;
 
 } // namespace
 
-const CDashboardReplies::SRow<CDashboardTempo> CDashboardTempo::c_tempo_commands[] = {
-    {TCmdCommand::ccSetBpm, &CDashboardTempo::ReceiveSetBpm},
-    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardTempo, TDashTempoLevel>},
-    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardTempo, TDashTempoButton>},
-};
-
 CDashboardTempo::CDashboardTempo(const SDashboardContext& context)
     : CEnginePart(context.root, TCmdRecepient::DashboardTempo), m_context(&context) {}
 
 CDashboardTempo::~CDashboardTempo() = default;
 
 void CDashboardTempo::Receive(const CCmdItem& item) {
-    CDashboardReplies::Serve(*this, MirrorTable(), c_tempo_commands, item);
+    static constexpr auto c_tempo_commands = CDashboardReplies::Rows<CDashboardTempo>({
+        {TCmdCommand::ccSetBpm, &CDashboardTempo::ReceiveSetBpm},
+        {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardTempo, TDashTempoLevel>},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardTempo, TDashTempoButton>},
+    });
+    CDashboardReplies::Serve<CDashboardTempo>(*this, MirrorTable(), c_tempo_commands, item);
 }
 
 void CDashboardTempo::SetManagers() {

@@ -66,8 +66,6 @@ public:
     static TActionTriggerType ConvertToTriggerType(TDashTempoLevel level);
 
 private:
-    static const CDashboardReplies::SRow<CDashboardTempo> c_tempo_commands[];
-
     // Hands a tempo to the beat synthesiser, which updates this dashboard.
     static void ReceiveSetBpm(CDashboardTempo& tempo, CDashboardReplies& replies);
     void Press(TDashTempoButton button);

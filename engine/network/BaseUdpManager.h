@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/UdpMessage.h"
 
 #include <cstdint>
@@ -17,6 +18,22 @@ public:
     // The empty message beyond the count.
     CUdpMessage GetItemMonitorIn(unsigned index) const;
     CUdpMessage GetItemMonitorOut(unsigned index) const;
+
+    // What the mirror keeps beside the lists: the port, which the engine
+    // reads from its server and the mirror keeps apart, and the lists'
+    // counts. The counts report with no code of their own: the engine sends
+    // them unasked whenever a list changes, so only a general refresh asks.
+    static const CMirrorTable<CBaseUdpManager>& MirrorTable() {
+        using B = CBaseUdpManager;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorOwnRow<B>(ncPort, C::ccGetPort, C::ccSetPort, arUnsigned),
+            MirrorCountRow<B>(ncAll, C::GetCountInput),
+            MirrorCountRow<B>(ncAll, C::GetCountOutput),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 
 protected:
     std::deque<CUdpMessage> m_monitor_in;

@@ -1,6 +1,7 @@
 #include "engine/network/OscManager.h"
 
 #include "app/App.h"
+#include "app/PartCommands.h"
 #include "base/Colour8.h"
 #include "base/Coordinate.h"
 #include "base/DateAndTime.h"
@@ -435,24 +436,18 @@ void COscManager::ReportItem(TCmdCommand command, const CIpAddress& peer, unsign
 }
 
 void COscManager::Receive(const CCmdItem& item) {
-    CCmdMacro replies;
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccGetPort: {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(static_cast<unsigned>(GetPort())));
-        replies.Add(reply);
-        break;
-    }
-    case TCmdCommand::ccSetPort:
-        SetPort(static_cast<unsigned short>(item.GetArgument1().GetUnsigned() & 0xFFFFu));
-        if (m_options != nullptr) {
-            // A refused port stores the one in use again.
-            m_options->SetOscPort(GetPort());
-        }
-        break;
-    default:
-        break;
-    }
-    SendReplies(replies);
+    using M = COscManager;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<M>({
+        {TCmdCommand::ccGetPort, [](M& m, I i) { m.SendAnswer(i, CArg(static_cast<unsigned>(m.GetPort()))); }},
+        {TCmdCommand::ccSetPort,
+         [](M& m, I i) {
+             m.SetPort(static_cast<unsigned short>(i.GetArgument1().GetUnsigned() & 0xFFFFu));
+             if (m.m_options != nullptr) {
+                 // A refused port stores the one in use again.
+                 m.m_options->SetOscPort(m.GetPort());
+             }
+         }},
+    });
+    RunPartCommand<M>(c_commands, *this, item);
 }

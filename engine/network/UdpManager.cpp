@@ -1,6 +1,7 @@
 #include "engine/network/UdpManager.h"
 
 #include "app/App.h"
+#include "app/PartCommands.h"
 #include "base/DateAndTime.h"
 #include "engine/common/ActionTrigger.h"
 #include "engine/common/EngineRoot.h"
@@ -226,42 +227,25 @@ void CUdpManager::ClearMonitor() {
 }
 
 void CUdpManager::Receive(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    CCmdMacro replies;
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCountInput:
-        reply.SetArgument1(CArg(GetCountMonitorIn()));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetCountOutput:
-        reply.SetArgument1(CArg(GetCountMonitorOut()));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetMonitorIn:
-        reply.SetArgument1(CArg(GetItemMonitorIn(static_cast<unsigned>(item.GetIndex()))));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetMonitorOut:
-        reply.SetArgument1(CArg(GetItemMonitorOut(static_cast<unsigned>(item.GetIndex()))));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetPort:
-        reply.SetArgument1(CArg(static_cast<unsigned>(GetPort())));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccSetPort:
-        SetPort(static_cast<unsigned short>(item.GetArgument1().GetUnsigned() & 0xFFFFu));
-        if (m_options != nullptr) {
-            // A refused port stores the one in use again.
-            m_options->SetUdpPort(GetPort());
-        }
-        break;
-    case TCmdCommand::ccClearMonitor:
-        ClearMonitor();
-        break;
-    default:
-        break;
-    }
-    SendReplies(replies);
+    using M = CUdpManager;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<M>({
+        {TCmdCommand::GetCountInput, [](M& m, I i) { m.SendAnswer(i, CArg(m.GetCountMonitorIn())); }},
+        {TCmdCommand::GetCountOutput, [](M& m, I i) { m.SendAnswer(i, CArg(m.GetCountMonitorOut())); }},
+        {TCmdCommand::ccGetMonitorIn,
+         [](M& m, I i) { m.SendAnswer(i, CArg(m.GetItemMonitorIn(static_cast<unsigned>(i.GetIndex())))); }},
+        {TCmdCommand::ccGetMonitorOut,
+         [](M& m, I i) { m.SendAnswer(i, CArg(m.GetItemMonitorOut(static_cast<unsigned>(i.GetIndex())))); }},
+        {TCmdCommand::ccGetPort, [](M& m, I i) { m.SendAnswer(i, CArg(static_cast<unsigned>(m.GetPort()))); }},
+        {TCmdCommand::ccSetPort,
+         [](M& m, I i) {
+             m.SetPort(static_cast<unsigned short>(i.GetArgument1().GetUnsigned() & 0xFFFFu));
+             if (m.m_options != nullptr) {
+                 // A refused port stores the one in use again.
+                 m.m_options->SetUdpPort(m.GetPort());
+             }
+         }},
+        {TCmdCommand::ccClearMonitor, [](M& m, I) { m.ClearMonitor(); }},
+    });
+    RunPartCommand<M>(c_commands, *this, item);
 }

@@ -1,5 +1,6 @@
 #include "engine/programmer/PaletteChange.h"
 
+#include "app/PartCommands.h"
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerContext.h"
@@ -7,7 +8,8 @@
 #include <tinyxml.h>
 
 CPaletteChange::CPaletteChange(CPaletteStream* stream, const SProgrammerContext* context, TAttribute attribute)
-    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream), m_context(context) {}
+    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBasePaletteChange(attribute), m_stream(stream),
+      m_context(context) {}
 
 CPaletteChange::~CPaletteChange() {
     Notify(ncRelease);
@@ -62,22 +64,15 @@ void CPaletteChange::Notify(unsigned code) {
 // ---------------------------------------------------------------- commands
 
 void CPaletteChange::Receive(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetAttribute:
-        reply.SetArgument1(CArg(static_cast<unsigned>(m_attribute)));
-        break;
-    case TCmdCommand::GetArgument:
-        reply.SetArgument1(m_argument);
-        break;
-    case TCmdCommand::ccSetArgument:
-        SetArgument(item.GetArgument1());
-        return;
-    default:
+    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
         return;
     }
-    SendItem(reply);
+    using P = CPaletteChange;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<P>({
+        {TCmdCommand::ccSetArgument, [](P& p, I i) { p.SetArgument(i.GetArgument1()); }},
+    });
+    RunPartCommand<P>(c_commands, *this, item);
 }
 
 // ---------------------------------------------------------------- show file

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
-#include "engine/programmer/BaseChange.h"
+#include "engine/programmer/BasePaletteChange.h"
 
 class CPaletteStream;
 class TiXmlElement;
@@ -10,7 +10,7 @@ struct SProgrammerContext;
 
 // One attribute value of a palette stream. Programmer changes may link to it
 // and follow its value live.
-class CPaletteChange : public CEnginePart, public CBaseChange {
+class CPaletteChange : public CEnginePart, public CBasePaletteChange {
 public:
     // The programmer is the context's.
     CPaletteChange(CPaletteStream* stream, const SProgrammerContext* context, TAttribute attribute);

@@ -1,5 +1,6 @@
 #include "engine/programmer/Programmer.h"
 
+#include "app/PartCommands.h"
 #include "base/AttributeDefault.h"
 #include "engine/common/EngineRoot.h"
 #include "engine/fixture/Fixture.h"
@@ -942,69 +943,75 @@ void CProgrammer::Receive(const CCmdItem& item) {
 }
 
 void CProgrammer::Process(const CCmdItem& item) {
-    unsigned number = 0;
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendReply(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        if (item.GetArgument1().GetType() == arUnknown) {
-            Clear();
-        } else if (ReadUnsignedArg(item.GetArgument1(), number) && number <= atParked) {
-            Clear(static_cast<TAttribute>(number));
-        }
-        break;
-    case TCmdCommand::Add:
-        if (IsAttribute(item.GetIndex())) {
-            AddValue(FindSub(item.GetIndexSub(), -1, true), static_cast<TAttribute>(item.GetIndex()),
-                     item.GetArgument1());
-        }
-        break;
-    case TCmdCommand::AddSub:
-        if (IsAttribute(item.GetIndex()) && item.GetIndexSubSub() >= 0) {
-            AddValue(FindSub(item.GetIndexSub(), item.GetIndexSubSub(), false),
-                     static_cast<TAttribute>(item.GetIndex()), item.GetArgument1());
-        }
-        break;
-    case TCmdCommand::Remove:
-        if (ReadUnsignedArg(item.GetArgument1(), number)) {
-            Remove(GetItem(number));
-        }
-        break;
-    case TCmdCommand::ccFlip:
-        FlipPosition();
-        break;
-    case TCmdCommand::RemoveAttribute:
-        if (IsAttribute(item.GetIndex())) {
-            const CFixtureSub* sub = FindSub(item.GetIndexSub(), item.GetIndexSubSub(), true);
-            CProgrammerStream* stream = sub != nullptr ? GetItem(sub) : nullptr;
-            if (stream != nullptr) {
-                stream->Remove(static_cast<TAttribute>(item.GetIndex()));
-                if (stream->GetCount() == 0) {
-                    Remove(stream);
-                }
-            }
-        }
-        break;
-    case TCmdCommand::SetValue:
-        if (!ReadUnsignedArg(item.GetArgument1(), number) || number > atParked) {
-            break;
-        }
-        if (item.GetIndex() == -1) {
-            SetValue(static_cast<TAttribute>(number), item.GetArgument2());
-        } else if (item.GetIndex() >= 0 && m_selection != nullptr) {
-            SetAttribute(m_selection->GetItemFixtureSub(static_cast<unsigned>(item.GetIndex())),
-                         static_cast<TAttribute>(number), item.GetArgument2());
-        }
-        break;
-    case TCmdCommand::ccRemoveFixture: {
-        const CFixtureSub* sub = FindSub(item.GetIndex(), item.GetIndexSub(), true);
-        if (sub != nullptr) {
-            Remove(GetItem(sub));
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    using P = CProgrammer;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<P>({
+        {TCmdCommand::GetCount, [](P& p, I i) { p.SendAnswer(i, CArg(p.GetCount())); }},
+        {TCmdCommand::Clear,
+         [](P& p, I i) {
+             unsigned number = 0;
+             if (i.GetArgument1().GetType() == arUnknown) {
+                 p.Clear();
+             } else if (ReadUnsignedArg(i.GetArgument1(), number) && number <= atParked) {
+                 p.Clear(static_cast<TAttribute>(number));
+             }
+         }},
+        {TCmdCommand::Add,
+         [](P& p, I i) {
+             if (IsAttribute(i.GetIndex())) {
+                 p.AddValue(p.FindSub(i.GetIndexSub(), -1, true), static_cast<TAttribute>(i.GetIndex()),
+                            i.GetArgument1());
+             }
+         }},
+        {TCmdCommand::AddSub,
+         [](P& p, I i) {
+             if (IsAttribute(i.GetIndex()) && i.GetIndexSubSub() >= 0) {
+                 p.AddValue(p.FindSub(i.GetIndexSub(), i.GetIndexSubSub(), false),
+                            static_cast<TAttribute>(i.GetIndex()), i.GetArgument1());
+             }
+         }},
+        {TCmdCommand::Remove,
+         [](P& p, I i) {
+             unsigned number = 0;
+             if (ReadUnsignedArg(i.GetArgument1(), number)) {
+                 p.Remove(p.GetItem(number));
+             }
+         }},
+        {TCmdCommand::ccFlip, [](P& p, I) { p.FlipPosition(); }},
+        {TCmdCommand::RemoveAttribute,
+         [](P& p, I i) {
+             if (!IsAttribute(i.GetIndex())) {
+                 return;
+             }
+             const CFixtureSub* sub = p.FindSub(i.GetIndexSub(), i.GetIndexSubSub(), true);
+             CProgrammerStream* stream = sub != nullptr ? p.GetItem(sub) : nullptr;
+             if (stream != nullptr) {
+                 stream->Remove(static_cast<TAttribute>(i.GetIndex()));
+                 if (stream->GetCount() == 0) {
+                     p.Remove(stream);
+                 }
+             }
+         }},
+        {TCmdCommand::SetValue,
+         [](P& p, I i) {
+             unsigned number = 0;
+             if (!ReadUnsignedArg(i.GetArgument1(), number) || number > atParked) {
+                 return;
+             }
+             if (i.GetIndex() == -1) {
+                 p.SetValue(static_cast<TAttribute>(number), i.GetArgument2());
+             } else if (i.GetIndex() >= 0 && p.m_selection != nullptr) {
+                 p.SetAttribute(p.m_selection->GetItemFixtureSub(static_cast<unsigned>(i.GetIndex())),
+                                static_cast<TAttribute>(number), i.GetArgument2());
+             }
+         }},
+        {TCmdCommand::ccRemoveFixture,
+         [](P& p, I i) {
+             const CFixtureSub* sub = p.FindSub(i.GetIndex(), i.GetIndexSub(), true);
+             if (sub != nullptr) {
+                 p.Remove(p.GetItem(sub));
+             }
+         }},
+    });
+    RunPartCommand<P>(c_commands, *this, item);
 }

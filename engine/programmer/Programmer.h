@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 #include "base/OwningList.h"
 #include "engine/fixture/FixtureLabelUser.h"
+#include "engine/programmer/BaseProgrammer.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <set>
@@ -29,7 +30,7 @@ struct SProgrammerContext;
 
 // What the operator sets by hand: one stream per fixture sub touched. Its
 // values win in the pipes over every playback, except in blind mode.
-class CProgrammer : public CEnginePart, public CFixtureLabelUser {
+class CProgrammer : public CEnginePart, public CBaseProgrammer, public CFixtureLabelUser {
 public:
     CProgrammer(const SProgrammerContext& context, CFixtureManager* fixtures, CSelectionFixture* selection);
     // Reports its removal, then destroys the streams from the last.

@@ -1,12 +1,14 @@
 #include "engine/programmer/ProgrammerChange.h"
 
+#include "app/PartCommands.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/PipeList.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/ProgrammerStream.h"
 
 CProgrammerChange::CProgrammerChange(CProgrammerStream* stream, TAttribute attribute, bool blind)
-    : CEnginePart(stream, TCmdRecepient::ProgrammerChange), CBaseChange(attribute), m_stream(stream), m_blind(blind) {
+    : CEnginePart(stream, TCmdRecepient::ProgrammerChange), CBaseProgrammerChange(attribute), m_stream(stream),
+      m_blind(blind) {
     SendPipe();
 }
 
@@ -57,19 +59,15 @@ void CProgrammerChange::SetBlind(bool blind) {
 }
 
 void CProgrammerChange::Receive(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetAttribute:
-        SendReply(item, CArg(static_cast<unsigned>(m_attribute)));
-        break;
-    case TCmdCommand::GetValue:
-        SendReply(item, GetArgument());
-        break;
-    case TCmdCommand::SetValue:
-        SetArgument(item.GetArgument1());
-        break;
-    default:
-        break;
+    if (MirrorTable().AnswerWith(*this, item, [this, &item](const CArg& value) { SendAnswer(item, value); })) {
+        return;
     }
+    using P = CProgrammerChange;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<P>({
+        {TCmdCommand::SetValue, [](P& p, I i) { p.SetArgument(i.GetArgument1()); }},
+    });
+    RunPartCommand<P>(c_commands, *this, item);
 }
 
 void CProgrammerChange::UpdateProxy(int index, int indexSub, TCmdCommand command, const CArg& argument) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
-#include "engine/programmer/BaseChange.h"
+#include "engine/programmer/BaseProgrammerChange.h"
 
 class CPaletteChange;
 class CPipeList;
@@ -10,7 +10,7 @@ class CProgrammerStream;
 // One attribute the operator set by hand: a value of its own or a live link
 // to a palette change. Unless blind it puts its value into the fixture sub's
 // pipe list every cycle, with itself as the source.
-class CProgrammerChange : public CEnginePart, public CBaseChange {
+class CProgrammerChange : public CEnginePart, public CBaseProgrammerChange {
 public:
     CProgrammerChange(CProgrammerStream* stream, TAttribute attribute, bool blind);
     // Leaves every pipe of the fixture sub, then reports its removal.

@@ -1,5 +1,6 @@
 #include "engine/programmer/ProgrammerStream.h"
 
+#include "app/PartCommands.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/Programmer.h"
@@ -28,32 +29,27 @@ void CProgrammerStream::Receive(const CCmdItem& item) {
 }
 
 void CProgrammerStream::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendReply(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        if (item.GetIndexSub() >= 0 && item.GetIndexSub() <= atParked) {
-            Add(static_cast<TAttribute>(item.GetIndexSub()), item.GetArgument1());
-        }
-        break;
-    case TCmdCommand::Remove:
-        if (item.GetArgument1().GetType() == arUnsigned && item.GetArgument1().GetUnsigned() <= atParked) {
-            Remove(static_cast<TAttribute>(item.GetArgument1().GetUnsigned()));
-        }
-        break;
-    case TCmdCommand::GetFixture:
-        SendReply(item, CArg(GetLabel()));
-        break;
-    case TCmdCommand::ccDigest:
-        SendReply(item, CArg(GetDigest()));
-        break;
-    default:
-        break;
-    }
+    using S = CProgrammerStream;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<S>({
+        {TCmdCommand::GetCount, [](S& s, I i) { s.SendAnswer(i, CArg(s.GetCount())); }},
+        {TCmdCommand::Clear, [](S& s, I) { s.Clear(); }},
+        {TCmdCommand::Add,
+         [](S& s, I i) {
+             if (i.GetIndexSub() >= 0 && i.GetIndexSub() <= atParked) {
+                 s.Add(static_cast<TAttribute>(i.GetIndexSub()), i.GetArgument1());
+             }
+         }},
+        {TCmdCommand::Remove,
+         [](S& s, I i) {
+             if (i.GetArgument1().GetType() == arUnsigned && i.GetArgument1().GetUnsigned() <= atParked) {
+                 s.Remove(static_cast<TAttribute>(i.GetArgument1().GetUnsigned()));
+             }
+         }},
+        {TCmdCommand::GetFixture, [](S& s, I i) { s.SendAnswer(i, CArg(s.GetLabel())); }},
+        {TCmdCommand::ccDigest, [](S& s, I i) { s.SendAnswer(i, CArg(s.GetDigest())); }},
+    });
+    RunPartCommand<S>(c_commands, *this, item);
 }
 
 void CProgrammerStream::UpdateProxy(int index, TCmdCommand command, const CArg& argument) {

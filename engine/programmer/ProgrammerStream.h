@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BaseProgrammerStream.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class CProgrammer;
 class CProgrammerChange;
 
 // What the programmer holds for one fixture sub: one change per attribute.
-class CProgrammerStream : public CEnginePart {
+class CProgrammerStream : public CEnginePart, public CBaseProgrammerStream {
 public:
     CProgrammerStream(CProgrammer* programmer, CFixtureManager* fixtures, CFixtureSub* sub, bool blind);
     // Reports its removal, then destroys its changes from the last.

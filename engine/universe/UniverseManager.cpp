@@ -1,6 +1,7 @@
 #include "engine/universe/UniverseManager.h"
 
 #include "app/App.h"
+#include "app/PartCommands.h"
 #include "base/Connection.h"
 #include "base/DmxAddress.h"
 #include "engine/common/EngineRoot.h"
@@ -42,44 +43,42 @@ void CUniverseManager::Receive(const CCmdItem& item) {
 }
 
 void CUniverseManager::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendReply(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::Add: {
-        // The undo of a removal puts the universe back where it stood, so
-        // that the fixtures patched to the universes behind it find theirs.
-        const int at = item.GetIndex();
-        if (Add(false) != nullptr && at >= 0 && static_cast<unsigned>(at) + 1 < GetCount()) {
-            m_universes.Move(GetCount() - 1, static_cast<size_t>(at));
-            ListChanged();
-        }
-        break;
-    }
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Remove:
-        // Labels need not differ: the GUI names the universe by its position.
-        if (item.GetArgument().GetType() == arUnsigned) {
-            Remove(GetItem(item.GetArgument().GetUnsigned()));
-        } else {
-            Remove(item.GetArgument().GetString());
-        }
-        break;
-    case TCmdCommand::Move: {
-        const float steps = item.GetArgument();
-        const CUniverse* universe = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
-        // Checked before the conversion, which is undefined for huge values;
-        // Move ignores such counts anyway.
-        if (steps > -512.0f && steps < 512.0f) {
-            Move(universe, static_cast<int>(steps));
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    using M = CUniverseManager;
+    using I = const CCmdItem&;
+    static constexpr auto c_commands = PartCommands<M>({
+        {TCmdCommand::GetCount, [](M& m, I i) { m.SendReply(i, CArg(m.GetCount())); }},
+        {TCmdCommand::Add,
+         [](M& m, I i) {
+             // The undo of a removal puts the universe back where it stood, so
+             // that the fixtures patched to the universes behind it find theirs.
+             const int at = i.GetIndex();
+             if (m.Add(false) != nullptr && at >= 0 && static_cast<unsigned>(at) + 1 < m.GetCount()) {
+                 m.m_universes.Move(m.GetCount() - 1, static_cast<size_t>(at));
+                 m.ListChanged();
+             }
+         }},
+        {TCmdCommand::Clear, [](M& m, I) { m.Clear(); }},
+        {TCmdCommand::Remove,
+         [](M& m, I i) {
+             // Labels need not differ: the GUI names the universe by its position.
+             if (i.GetArgument().GetType() == arUnsigned) {
+                 m.Remove(m.GetItem(i.GetArgument().GetUnsigned()));
+             } else {
+                 m.Remove(i.GetArgument().GetString());
+             }
+         }},
+        {TCmdCommand::Move,
+         [](M& m, I i) {
+             const float steps = i.GetArgument();
+             const CUniverse* universe = i.GetIndex() >= 0 ? m.GetItem(static_cast<unsigned>(i.GetIndex())) : nullptr;
+             // Checked before the conversion, which is undefined for huge values;
+             // Move ignores such counts anyway.
+             if (steps > -512.0f && steps < 512.0f) {
+                 m.Move(universe, static_cast<int>(steps));
+             }
+         }},
+    });
+    RunPartCommand<M>(c_commands, *this, item);
 }
 
 void CUniverseManager::Notify(unsigned code) {

@@ -25,17 +25,6 @@ void CPrxOscManager::SetPort(unsigned port) {
     PrxPatternSendSet(*this, TCmdCommand::ccSetPort, CArg(port), CArg(m_port));
 }
 
-const CMirrorTable<CPrxOscManager>& CPrxOscManager::MirrorTable() {
-    using P = CPrxOscManager;
-    static constexpr SMirrorField<P> c_fields[] = {
-        {{ncPort, TCmdCommand::ccGetPort, TCmdCommand::ccSetPort, arUnsigned},
-         nullptr,
-         [](P& mirror, const CArg& value) { return MirrorStoreChanged(mirror.m_port, value.GetUnsigned()); }},
-    };
-    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxOscManager::TakeOwn(const CCmdItem& item) {
     // Each monitor list: the report that adds its newest message, and the
     // code told.
@@ -53,6 +42,12 @@ bool CPrxOscManager::TakeOwn(const CCmdItem& item) {
             return true;
         }
         return item.GetArgument1().GetUnsigned() == ncModified;
+    }
+    if (item.GetCommand() == TCmdCommand::ccGetPort) {
+        if (MirrorTakeOwnRow(MirrorTable(), item, m_port, m_counters)) {
+            Notify(ncPort);
+        }
+        return true;
     }
     for (const auto& monitor : c_monitors) {
         if (item.GetCommand() == monitor.added) {

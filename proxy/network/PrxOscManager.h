@@ -23,11 +23,10 @@ public:
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxOscManager() override;
 
-    // Receive (CPrxMirrored): the port's row; any code but the release and
-    // the modified flag asks for it. The engine answers from its own server,
-    // so the row reads nothing here.
-    static const CMirrorTable<CPrxOscManager>& MirrorTable();
-    // The release, the modified flag and received and sent messages.
+    // Receive (CPrxMirrored): the shared port's row; any code but the
+    // release and the modified flag asks for it.
+    // The release, the modified flag, the port (one of another kind is
+    // counted and changes nothing) and received and sent messages.
     bool TakeOwn(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);

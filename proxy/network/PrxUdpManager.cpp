@@ -30,20 +30,6 @@ void CPrxUdpManager::ClearMonitor() {
     Send(macro);
 }
 
-const CMirrorTable<CPrxUdpManager>& CPrxUdpManager::MirrorTable() {
-    using P = CPrxUdpManager;
-    using C = TCmdCommand;
-    // The counts report with no code of their own: the engine sends them
-    // unasked whenever a list changes, so only a general refresh asks.
-    static constexpr SMirrorField<P> c_fields[] = {
-        MirrorMember<&P::m_port>(ncPort, C::ccGetPort, C::ccSetPort),
-        {{ncAll, C::GetCountInput, SMirrorRow::c_no_set, arUnsigned}},
-        {{ncAll, C::GetCountOutput, SMirrorRow::c_no_set, arUnsigned}},
-    };
-    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxUdpManager::TakeOwn(const CCmdItem& item) {
     using C = TCmdCommand;
     static constexpr SMonitor c_monitors[] = {
@@ -55,9 +41,18 @@ bool CPrxUdpManager::TakeOwn(const CCmdItem& item) {
     if (item.GetCommand() == C::Notify) {
         return TakeNotice(item.GetArgument1());
     }
+    if (item.GetCommand() == C::ccGetPort) {
+        if (MirrorTakeOwnRow(MirrorTable(), item, m_port, m_counters)) {
+            Notify(ncPort);
+        }
+        return true;
+    }
     for (const SMonitor& monitor : c_monitors) {
         std::deque<CUdpMessage>& list = this->*monitor.list;
         if (item.GetCommand() == monitor.count) {
+            if (!MirrorFitsRow(MirrorTable(), item, m_counters)) {
+                return true;
+            }
             CCmdMacro requests;
             if (Resize(list, item.GetArgument1().GetUnsigned(), monitor.row, item, requests)) {
                 Notify(monitor.code);

@@ -19,13 +19,12 @@ public:
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxUdpManager() override;
 
-    // Receive (CPrxMirrored): the port's row and the two lists' counts; the
-    // port's code asks for the port, any other code but the release and the
-    // modified flag for all three. The engine answers from its own server,
-    // so the rows read nothing of its state.
-    static const CMirrorTable<CPrxUdpManager>& MirrorTable();
-    // The release, the modified flag, the counts (each resizes its list and
-    // asks for every row) and added and replaced rows.
+    // Receive (CPrxMirrored): the shared rows of the port and the two lists'
+    // counts; the port's code asks for the port, any other code but the
+    // release and the modified flag for all three.
+    // The release, the modified flag, the port, the counts (each resizes
+    // its list and asks for every row) and added and replaced rows; a port
+    // or count of another kind is counted and changes nothing.
     bool TakeOwn(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);

@@ -22,15 +22,6 @@ CPrxUniverseManager::~CPrxUniverseManager() {
     m_universes.ClearReverse();
 }
 
-const CMirrorTable<CPrxUniverseManager>& CPrxUniverseManager::MirrorTable() {
-    using P = CPrxUniverseManager;
-    static constexpr SMirrorField<P> c_fields[] = {
-        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
-    };
-    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxUniverseManager::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::Universe) {
         CPrxUniverse* universe = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
@@ -43,7 +34,9 @@ bool CPrxUniverseManager::TakeOwn(const CCmdItem& item) {
         return true;
     }
     if (item.GetCommand() == TCmdCommand::GetCount) {
-        Resize(item.GetArgument1().GetUnsigned());
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            Resize(item.GetArgument1().GetUnsigned());
+        }
         return true;
     }
     return false;

@@ -32,13 +32,12 @@ public:
     CPrxUniverseManager(const CPrxUniverseManager&) = delete;
     CPrxUniverseManager& operator=(const CPrxUniverseManager&) = delete;
 
-    // Receive (CPrxMirrored): the count's row, which a change report of any
-    // code asks for.
-    static const CMirrorTable<CPrxUniverseManager>& MirrorTable();
+    // Receive (CPrxMirrored): the shared count's row, which a change report
+    // of any code asks for.
     // Recipient 40 goes to the universe at the index; anything else but 39,
     // or an index outside the list, is dropped. A count reply resizes the
     // list and has every universe ask for all it mirrors (code 3 when the
-    // list changed).
+    // list changed); one of another kind is counted and changes nothing.
     bool TakeOwn(const CCmdItem& item);
 
     unsigned GetCount() const { return m_universes.GetCount(); }

@@ -6,7 +6,7 @@
 #include "proxy/programmer/PrxPaletteStream.h"
 #include "proxy/programmer/PrxPaletteTree.h"
 
-CPrxPaletteChange::CPrxPaletteChange(CPrxPaletteStream* stream) : CBaseChange(atParked), m_stream(stream) {}
+CPrxPaletteChange::CPrxPaletteChange(CPrxPaletteStream* stream) : CBasePaletteChange(atParked), m_stream(stream) {}
 
 int CPrxPaletteChange::GetIndex() const {
     return m_stream != nullptr ? m_stream->IndexOf(this) : -1;
@@ -29,19 +29,15 @@ void CPrxPaletteChange::Send(const CCmdMacro& macro) const {
 
 void CPrxPaletteChange::AddUndos(CCmdMacro& /*macro*/) const {}
 
-const CMirrorTable<CPrxPaletteChange>& CPrxPaletteChange::MirrorTable() {
-    using C = TCmdCommand;
-    static constexpr SMirrorField<CPrxPaletteChange> c_fields[] = {
-        CPrxChangeList<CPrxPaletteChange>::AttributeRow(),
-        {{ncArgument, C::GetArgument, C::ccSetArgument, arUnknown}},
-    };
-    static constexpr CMirrorTable<CPrxPaletteChange> c_table(
-        c_fields, CMirrorTable<CPrxPaletteChange>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxPaletteChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::GetAttribute) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) &&
+            CPrxChangeList<CPrxPaletteChange>::AttributeRow().store(*this, item.GetArgument1())) {
+            Notify(ncAttributeBase);
+        }
         return true;
     }
     if (item.GetCommand() == TCmdCommand::GetArgument) {

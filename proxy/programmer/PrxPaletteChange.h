@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/programmer/BaseChange.h"
+#include "engine/programmer/BasePaletteChange.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
@@ -11,7 +11,7 @@ class CPrxPaletteStream;
 // The GUI-side mirror of one change of a palette stream: its attribute and
 // value. It changes only when the engine reports; an edit builds one macro
 // and sends it through its stream mirror. GUI thread only.
-class CPrxPaletteChange : public CSubject, public CBaseChange, public CPrxMirroredGathered<CPrxPaletteChange> {
+class CPrxPaletteChange : public CSubject, public CBasePaletteChange, public CPrxMirroredGathered<CPrxPaletteChange> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PaletteChange;
 
@@ -31,16 +31,13 @@ public:
     // A re-created change needs nothing of its own: adds nothing.
     void AddUndos(CCmdMacro& macro) const;
 
-    // The attribute and the value (of any kind, the mirror's own), in the
-    // order a code 0 asks for them; a code no row names asks for both.
-    static const CMirrorTable<CPrxPaletteChange>& MirrorTable();
-
     // Receive (CPrxMirroredGathered): its own items (recipient 144); the
     // requests they raise are sent at once, or gathered in `requests` by
     // the second form. Change notices ask for the attribute (code 500), the
     // value (56), both (any code but 4 and 6); replies are stored and told
     // when they differ, an attribute of another kind counted and dropped.
-    // Items of other recipients, change notices and the value.
+    // Items of other recipients, change notices, the attribute and the
+    // value.
     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // For the attribute row: another attribute, which the stream's lists
     // follow.

@@ -104,15 +104,6 @@ void CPrxProgrammer::Send(const CCmdMacro& macro) const {
     }
 }
 
-const CMirrorTable<CPrxProgrammer>& CPrxProgrammer::MirrorTable() {
-    static constexpr SMirrorField<CPrxProgrammer> c_fields[] = {
-        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
-    };
-    static constexpr CMirrorTable<CPrxProgrammer> c_table(c_fields,
-                                                          CMirrorTable<CPrxProgrammer>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxProgrammer::TakeOwn(const CCmdItem& item) {
     const TCmdRecepient recipient = item.GetRecepient();
     if (recipient != c_recipient) {
@@ -133,6 +124,9 @@ bool CPrxProgrammer::TakeOwn(const CCmdItem& item) {
         Notify(ncRelease);
         return true;
     case TCmdCommand::GetCount: {
+        if (!MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            return true;
+        }
         CCmdMacro requests;
         Resize(item, requests);
         Send(requests);

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BaseProgrammer.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
 
@@ -17,7 +18,7 @@ class CPrxFixtureSub;
 // holds programmer values, and the attributes in use over all of them,
 // worked out when read. It also sends the programmer-wide commands. GUI
 // thread only.
-class CPrxProgrammer : public CSubject, public CPrxMirrored<CPrxProgrammer> {
+class CPrxProgrammer : public CSubject, public CBaseProgrammer, public CPrxMirrored<CPrxProgrammer> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Programmer;
 
@@ -57,14 +58,11 @@ public:
 
     // To the engine through the root; nothing without one.
     void Send(const CCmdMacro& macro) const;
-    // The count, the list's and the mirror's own: the engine answers no
-    // other question of the programmer's, so every code asks for it.
-    static const CMirrorTable<CPrxProgrammer>& MirrorTable();
-    // Receive (CPrxMirrored): recipient 57 from the row; 58 and 59 to the
-    // stream at the first index. Change report 6 is passed on to the
-    // observers and asks for nothing; any other asks for the count. A count
-    // reply resizes from the front and has every stream ask for its count
-    // and cell.
+    // Receive (CPrxMirrored): recipient 57 from the shared count's row; 58
+    // and 59 to the stream at the first index. Change report 6 is passed on
+    // to the observers and asks for nothing; any other asks for the count. A
+    // count reply resizes from the front and has every stream ask for its
+    // count and cell; one of no number kind is counted and changes nothing.
     // The streams' items, code 6 and the count.
     bool TakeOwn(const CCmdItem& item);
 

@@ -4,9 +4,11 @@
 #include "proxy/cue/PrxCueTree.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
 
-CPrxProgrammerChange::CPrxProgrammerChange(CPrxProgrammerStream* stream) : CBaseChange(atParked), m_stream(stream) {}
+CPrxProgrammerChange::CPrxProgrammerChange(CPrxProgrammerStream* stream)
+    : CBaseProgrammerChange(atParked), m_stream(stream) {}
 
-CPrxProgrammerChange::CPrxProgrammerChange(TAttribute attribute) : CBaseChange(attribute), m_stream(nullptr) {}
+CPrxProgrammerChange::CPrxProgrammerChange(TAttribute attribute)
+    : CBaseProgrammerChange(attribute), m_stream(nullptr) {}
 
 bool CPrxProgrammerChange::operator==(const CPrxProgrammerChange& other) const {
     return m_attribute == other.m_attribute && m_argument == other.m_argument;
@@ -28,17 +30,6 @@ void CPrxProgrammerChange::Send(const CCmdMacro& macro) const {
     }
 }
 
-const CMirrorTable<CPrxProgrammerChange>& CPrxProgrammerChange::MirrorTable() {
-    using C = TCmdCommand;
-    static constexpr SMirrorField<CPrxProgrammerChange> c_fields[] = {
-        CPrxChangeList<CPrxProgrammerChange>::AttributeRow(),
-        {{ncArgument, C::GetValue, C::SetValue, arUnknown}},
-    };
-    static constexpr CMirrorTable<CPrxProgrammerChange> c_table(
-        c_fields, CMirrorTable<CPrxProgrammerChange>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxProgrammerChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
         return true;
@@ -48,6 +39,13 @@ bool CPrxProgrammerChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
         const unsigned code = PrxCueCode(item);
         if (code != ncRelease) {
             MirrorTable().AddRequests(code, item, requests);
+        }
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::GetAttribute) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) &&
+            CPrxChangeList<CPrxProgrammerChange>::AttributeRow().store(*this, item.GetArgument1())) {
+            Notify(ncAttributeBase);
         }
         return true;
     }

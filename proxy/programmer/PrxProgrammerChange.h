@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/programmer/BaseChange.h"
+#include "engine/programmer/BaseProgrammerChange.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
@@ -11,7 +11,9 @@ class CPrxProgrammerStream;
 // The GUI-side mirror of one change of a programmer stream: an attribute and
 // its value. It changes only when the engine reports; a value edit sends one
 // undoable item through the stream. GUI thread only.
-class CPrxProgrammerChange : public CSubject, public CBaseChange, public CPrxMirroredGathered<CPrxProgrammerChange> {
+class CPrxProgrammerChange : public CSubject,
+                             public CBaseProgrammerChange,
+                             public CPrxMirroredGathered<CPrxProgrammerChange> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::ProgrammerChange;
 
@@ -35,17 +37,13 @@ public:
     // Through the stream; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // The attribute and the value (of any kind, the mirror's own), in the
-    // order a code 0 asks for them; a code no row names asks for both.
-    static const CMirrorTable<CPrxProgrammerChange>& MirrorTable();
-
     // Receive (CPrxMirroredGathered): change reports ask for what their
     // code names (56 the value, 6 nothing, any other the attribute and the
     // value); replies are stored and told when they differ, a new attribute
     // also marks the programmer's attribute list stale, an attribute of
     // another kind is counted and dropped. The requests are sent at once,
     // or gathered by the second form.
-    // Items of other recipients, code 6 and the value.
+    // Items of other recipients, code 6, the attribute and the value.
     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // For the attribute row: another attribute, which the stream's lists
     // follow.

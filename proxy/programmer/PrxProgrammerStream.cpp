@@ -62,19 +62,6 @@ void CPrxProgrammerStream::Send(const CCmdMacro& macro) const {
     }
 }
 
-const CMirrorTable<CPrxProgrammerStream>& CPrxProgrammerStream::MirrorTable() {
-    using S = CPrxProgrammerStream;
-    using C = TCmdCommand;
-    static constexpr SMirrorField<S> c_fields[] = {
-        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
-        {{ncCell, C::GetFixture, SMirrorRow::c_no_set, arString},
-         [](const S& stream) { return CArg(stream.GetLabel()); },
-         [](S& stream, const CArg& value) { return stream.ResolveCell(value.GetString()); }},
-    };
-    static constexpr CMirrorTable<S> c_table(c_fields);
-    return c_table;
-}
-
 bool CPrxProgrammerStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
         if (item.GetRecepient() == CPrxProgrammerChange::c_recipient) {
@@ -90,7 +77,14 @@ bool CPrxProgrammerStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
         }
         return true;
     case TCmdCommand::GetCount:
-        Resize(item, requests);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            Resize(item, requests);
+        }
+        return true;
+    case TCmdCommand::GetFixture:
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) && ResolveCell(item.GetArgument1().GetString())) {
+            Notify(ncCell);
+        }
         return true;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/Attribute.h"
+#include "engine/programmer/BaseProgrammerStream.h"
 #include "proxy/PrxChangeList.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxProgrammerChange.h"
@@ -21,6 +22,7 @@ class CPrxProgrammer;
 // the cell by its label, which the stream resolves through the patch
 // mirror's label maps. GUI thread only.
 class CPrxProgrammerStream : public CSubject,
+                             public CBaseProgrammerStream,
                              public CPrxChangeList<CPrxProgrammerChange>,
                              public CPrxMirroredGathered<CPrxProgrammerStream> {
 public:
@@ -57,17 +59,13 @@ public:
     // Through the programmer; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // The count (the list's, the mirror's own) and the cell's label, in the
-    // order a code 0 asks for them.
-    static const CMirrorTable<CPrxProgrammerStream>& MirrorTable();
-
     // Receive (CPrxMirroredGathered): recipient 58 from the rows, 59 to the
     // change at the sub-index; the requests are sent at once, or gathered
     // by the second form. A change report other than 6 asks for the count
     // and the cell; a count reply resizes from the front and has every
     // change ask for its attribute and value; a cell reply resolves the
     // label, one of another kind is counted and dropped.
-    // The changes' items, change reports and the count.
+    // The changes' items, change reports, the count and the cell.
     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // The attribute's change gets the value, undoably; otherwise the engine

@@ -142,7 +142,7 @@ void ExpectMirrorOwnRowsAnswered(CTestEngine& engine, TRoot& root, const CMirror
 // reply carried.
 template <class TState, class TRoot>
 void ExpectMirrorRowsAnswered(CTestEngine& engine, TRoot& root, const CMirrorTable<TState>& table,
-                              const CCmdItem& address, const TState& mirror_state) {
+                              const CCmdItem& address, const std::type_identity_t<TState>& mirror_state) {
     SettleMirrors(engine, root, 20);
     for (const SMirrorField<TState>& field : table.GetFields()) {
         SCOPED_TRACE(testing::Message() << "row of get " << static_cast<int>(field.row.get));

@@ -1,6 +1,6 @@
 #include "gui/toolkit/dialogs/DialogDmxAddress.h"
 
-#include "engine/universe/BaseUniverseManager.h"
+#include "base/DmxAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -43,7 +43,7 @@ CDialogDmxAddress::CDialogDmxAddress(CArea2* parent, bool withUniverse) : CArea2
         m_universe_counter = new CAreaUpDownSingle(this, 0);
         AddArea(m_universe_counter, false);
         m_universe_counter->SetLoop(false);
-        m_universe_counter->SetMax(CBaseUniverseManager::c_max_universes);
+        m_universe_counter->SetMax(CDmxAddress::c_universes);
         m_universe_counter->SetMin(1);
         m_universe_counter->SetOnChange(this, AreaCallback<&CDialogDmxAddress::OnChange>);
     }

@@ -201,6 +201,49 @@ TEST_F(PrxNetMonitor, UdpRepliesItCannotUseAreCounted) {
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
+// Every row the two servers share with their mirrors, given a reply of
+// another kind: it is counted, stores nothing and neither tells nor asks.
+TEST_F(PrxNetMonitor, RowRepliesOfAnotherKindAreCountedAndNotStored) {
+    Udp().Receive(UdpItem(TCmdCommand::ccMonitorIn, CArg(Message("kept"))));
+    Udp().Receive(UdpItem(TCmdCommand::ccGetPort, CArg(7001u)));
+    Osc().Receive(KitItem(TCmdRecepient::OscManager, TCmdCommand::ccGetPort, {}, CArg(8001u)));
+    m_observer.TakeCodes();
+    m_engine.TakeMacros();
+    struct SCase {
+        TCmdRecepient recipient;
+        TCmdCommand get;
+        CArg reply;
+    };
+    const SCase cases[] = {
+        {TCmdRecepient::UdpManager, TCmdCommand::ccGetPort, CArg(7002.0f)},
+        {TCmdRecepient::UdpManager, TCmdCommand::GetCountInput, CArg("0")},
+        {TCmdRecepient::UdpManager, TCmdCommand::GetCountInput, CArg(0.0f)},
+        {TCmdRecepient::UdpManager, TCmdCommand::GetCountOutput, CArg(true)},
+        {TCmdRecepient::OscManager, TCmdCommand::ccGetPort, CArg("8002")},
+        {TCmdRecepient::OscManager, TCmdCommand::ccGetPort, CArg(false)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.get));
+        const bool udp = c.recipient == TCmdRecepient::UdpManager;
+        const SMirrorCounters& counters = udp ? Udp().GetCounters() : Osc().GetCounters();
+        const unsigned before = counters.wrong_kind;
+        CCmdItem reply = KitItem(c.recipient, c.get, {}, c.reply);
+        if (udp) {
+            Udp().Receive(reply);
+        } else {
+            Osc().Receive(reply);
+        }
+        EXPECT_EQ(counters.wrong_kind, before + 1);
+        EXPECT_TRUE(m_observer.TakeCodes().empty());
+        EXPECT_TRUE(m_engine.TakeMacros().empty());
+    }
+    EXPECT_EQ(Udp().GetPort(), 7001u);
+    EXPECT_EQ(Osc().GetPort(), 8001u);
+    ASSERT_EQ(Udp().GetCountMonitorIn(), 1u);
+    EXPECT_EQ(Udp().GetItemMonitorIn(0).GetText(), "kept");
+    EXPECT_EQ(Udp().GetCounters().unknown + Osc().GetCounters().unknown, 0u);
+}
+
 TEST_F(PrxNetMonitor, ClearMonitorEmptiesOnTheCountsAndTellsOnlyListsThatHadEntries) {
     Udp().Receive(UdpItem(TCmdCommand::ccMonitorIn, CArg(Message("in"))));
     m_observer.TakeCodes();
@@ -294,7 +337,7 @@ TEST_F(NetMonitorEndToEnd, TheOscRowsAgreeWithTheServer) {
     server.SetPort(FreeUdpPort());
     Settle();
     CPrxOscManager& mirror = *m_root.GetOscManager();
-    for (const SMirrorField<CPrxOscManager>& field : CPrxOscManager::MirrorTable().GetFields()) {
+    for (const auto& field : CPrxOscManager::MirrorTable().GetFields()) {
         SCOPED_TRACE(static_cast<int>(field.row.get));
         CCmdMacro macro;
         macro.Add(CCmdItem(CPrxOscManager::c_recipient, field.row.get));
@@ -329,7 +372,7 @@ TEST_F(NetMonitorEndToEnd, TheUdpRowsAgreeWithTheServer) {
     server.AddToMonitorOut(message);
     Settle();
     CPrxUdpManager& mirror = *m_root.GetUdpManager();
-    for (const SMirrorField<CPrxUdpManager>& field : CPrxUdpManager::MirrorTable().GetFields()) {
+    for (const auto& field : CPrxUdpManager::MirrorTable().GetFields()) {
         SCOPED_TRACE(static_cast<int>(field.row.get));
         CCmdMacro asked;
         ASSERT_TRUE(CPrxUdpManager::MirrorTable().AddRequests(

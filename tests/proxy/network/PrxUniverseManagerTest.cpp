@@ -172,6 +172,21 @@ TEST_F(PrxUniverseManager, CountRepliesCreateFromTheEndAndDeleteFromTheFront) {
     EXPECT_EQ(m_manager.GetCount(), static_cast<unsigned>(CBaseUniverseManager::c_max_universes));
 }
 
+// A count of another kind than its row's is counted and changes nothing:
+// the list keeps its universes and nobody is asked or told.
+TEST_F(PrxUniverseManager, ACountOfAnotherKindIsCountedAndNotStored) {
+    Fill({"a", "b"});
+    const CArg replies[] = {CArg("3"), CArg(3.0f), CArg(true), CArg()};
+    unsigned counted = 0;
+    for (const CArg& reply : replies) {
+        SCOPED_TRACE(static_cast<int>(reply.GetType()));
+        EXPECT_TRUE(KitFeed(m_manager, m_observer, {PrxUniverseListItem(C::GetCount, reply)}).empty());
+        EXPECT_EQ(m_manager.GetCounters().wrong_kind, ++counted);
+        EXPECT_EQ(Labels(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_TRUE(m_engine.TakeMacros().empty());
+    }
+}
+
 TEST_F(PrxUniverseManager, RoutesUniverseItemsByIndexOnly) {
     Fill({"a", "b"});
     const std::vector<CCmdItem> ignored = {

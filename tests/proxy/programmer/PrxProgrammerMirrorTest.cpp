@@ -393,6 +393,29 @@ TEST_F(PrxProgrammerMirrorCells, RepliesOfAnotherKindAreCountedAndKeepTheValue) 
     EXPECT_TRUE(Sent().empty());
 }
 
+// A count of no number kind, the programmer's or a stream's, keeps the
+// list, asks and tells nothing and is counted; a float is a number.
+TEST_F(PrxProgrammerMirrorCells, CountsOfNoNumberKindAreCountedAndKeepTheLists) {
+    Fill({{atDimmer, atZoom}});
+    const CArg replies[] = {CArg("1"), CArg(), CArg(CColour16())};
+    unsigned counted = 0;
+    for (const CArg& reply : replies) {
+        SCOPED_TRACE(static_cast<int>(reply.GetType()));
+        ++counted;
+        Feed(KitItem(R::Programmer, C::GetCount, {}, reply));
+        Feed(KitItem(R::ProgrammerStream, C::GetCount, {0}, reply));
+        EXPECT_EQ(m_programmer.GetCounters().wrong_kind, counted);
+        ASSERT_EQ(m_programmer.GetCount(), 1u);
+        EXPECT_EQ(Stream(0)->GetCounters().wrong_kind, counted);
+        EXPECT_EQ(Stream(0)->GetCount(), 2u);
+        EXPECT_TRUE(m_observer.TakeCodes().empty());
+        EXPECT_TRUE(Sent().empty());
+    }
+    Feed(KitItem(R::ProgrammerStream, C::GetCount, {0}, CArg(1.0f)));
+    EXPECT_EQ(Stream(0)->GetCount(), 1u);
+    EXPECT_EQ(Stream(0)->GetCounters().wrong_kind, counted);
+}
+
 TEST_F(PrxProgrammerMirrorCells, ReleasedCellsAreForgottenByEveryStreamHoldingThem) {
     Fill({{atDimmer}, {atDimmer}, {atZoom}});
     Name(0, "Spot 2");
