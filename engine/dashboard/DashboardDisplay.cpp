@@ -5,6 +5,9 @@
 #include "engine/common/Options.h"
 #include "engine/dashboard/DashboardContext.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const char* const c_display_log_source = "DashboardDisplay";
@@ -52,6 +55,19 @@ struct CDashboardDisplay::SCommandRow {
     void (CDashboardDisplay::*handle)(const CCmdItem& item);
 };
 
+namespace {
+
+// The rows in the order of their commands, so that a command is found by a
+// sorted search.
+template <class TRow, size_t N> constexpr std::array<TRow, N> DisplaySortedRows(const TRow (&rows)[N]) {
+    std::array<TRow, N> sorted{};
+    std::copy(rows, rows + N, sorted.begin());
+    std::sort(sorted.begin(), sorted.end(), [](const TRow& a, const TRow& b) { return a.command < b.command; });
+    return sorted;
+}
+
+} // namespace
+
 const CDashboardDisplay::SCommandRow CDashboardDisplay::c_commands[] = {
     {TCmdCommand::Add, 1, &CDashboardDisplay::ReceiveAdd},
     {TCmdCommand::ccSetSelection, 2, &CDashboardDisplay::ReceiveSetSelection},
@@ -80,10 +96,12 @@ CDashboardDisplay::CDashboardDisplay(const SDashboardContext& context)
 CDashboardDisplay::~CDashboardDisplay() = default;
 
 void CDashboardDisplay::Receive(const CCmdItem& item) {
-    for (const SCommandRow& row : c_commands) {
-        if (row.command != item.GetCommand()) {
-            continue;
-        }
+    static const auto c_sorted = DisplaySortedRows(c_commands);
+    const auto found =
+        std::lower_bound(c_sorted.begin(), c_sorted.end(), item.GetCommand(),
+                         [](const SCommandRow& row, TCmdCommand wanted) { return row.command < wanted; });
+    if (found != c_sorted.end() && found->command == item.GetCommand()) {
+        const SCommandRow& row = *found;
         if ((row.arguments >= 1 && !DisplayHasArgument(item.GetArgument1())) ||
             (row.arguments >= 2 && !DisplayHasArgument(item.GetArgument2()))) {
             CApp::Log(c_display_log_source,
@@ -91,7 +109,6 @@ void CDashboardDisplay::Receive(const CCmdItem& item) {
             return;
         }
         (this->*row.handle)(item);
-        return;
     }
 }
 
