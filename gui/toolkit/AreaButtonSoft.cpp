@@ -1,6 +1,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 
 #include "app/App.h"
+#include "base/Contrast.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitHost.h"
@@ -18,6 +19,8 @@ constexpr unsigned c_soft_smallest_for_label = 10;
 constexpr int c_soft_label_left = 12;
 // The icon's room is the face shrunk by this, doubled on retina.
 constexpr unsigned c_soft_icon_inset = 8;
+// A disabled label fades this share towards its face, no further than reads.
+constexpr float c_soft_disabled_fade = 0.5f;
 
 unsigned SoftButtonRoom(unsigned width) {
     return width > c_soft_margin ? width - c_soft_margin : 0;
@@ -143,11 +146,13 @@ void CAreaButtonSoft::OnPaint(CTexture& target) {
         target.Fill(m_colour_brush, false);
     }
     COrvelImage work = Frame();
-    PaintLabel(work);
     PaintIcon(work);
+    // The label goes on the greyed face rather than under the grey, whose
+    // checkerboard over thin strokes leaves no text readable.
     if (!m_enabled) {
         GrayOut(work);
     }
+    PaintLabel(work);
     target.Blend(CPoint(), work);
 }
 
@@ -159,7 +164,20 @@ void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
     std::vector<std::string> lines;
     unsigned lineHeight = 0;
     ConvertStringToLines(lines, m_label, m_width, lineHeight, m_font);
-    const CColour8 colour = m_on ? m_colour_brush : m_colour_font;
+    CColour8 colour = m_on ? m_colour_brush : m_colour_font;
+    // A pen the screen chose (red for a bundle in use, the active page) can
+    // leave the brush-coloured text of a pressed face unreadable, and so can
+    // the grey of a disabled one: the face under the text's middle, two
+    // pixels for the grey's checkerboard, decides.
+    const unsigned x = m_width / 2;
+    const unsigned y = m_height / 2;
+    const CColour8 face = work.GetPixel(x, y).Interpolate(work.GetPixel(x + 1, y), 0.5f);
+    if (face.GetAlpha() == 255) {
+        if (!m_enabled) {
+            colour = colour.Interpolate(face, c_soft_disabled_fade);
+        }
+        colour = CContrast::Readable(colour, face);
+    }
     const bool centred = m_label_alignment == 2;
     CPoint point(centred ? static_cast<int>(m_width) / 2 : c_soft_label_left, static_cast<int>(m_height) / 2);
     GetHeightOffset(lines, point, lineHeight);

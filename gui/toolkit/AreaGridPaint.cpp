@@ -18,6 +18,9 @@ namespace {
 constexpr unsigned c_grid_loading_size = 30;
 constexpr int c_grid_loading_top = 14;
 constexpr int c_grid_caption_inset = 9;
+// A caption starts its column's inset to the right, so fitted into the whole
+// width it would run up to the next caption; this much stays between them.
+constexpr int c_grid_caption_gap = 4;
 constexpr int c_grid_text_left = 5;
 constexpr int c_grid_text_margin = 8;
 constexpr float c_grid_line_dim = 0.4f;
@@ -336,7 +339,8 @@ void CAreaGrid::PaintCaption(CTexture& target) {
             continue;
         }
         unsigned size = m_font_size;
-        RenderFitted(target, caption, GridFitWidth(width), size, m_colour_font, CPoint(left + c_grid_caption_inset, y));
+        RenderFitted(target, caption, GridFitWidth(width - c_grid_caption_gap), size, m_colour_font,
+                     CPoint(left + c_grid_caption_inset, y));
     }
 }
 
@@ -375,6 +379,12 @@ const CAreaGrid::SFittedText& CAreaGrid::FittedText(const std::string& text, uns
         fitted.size = size;
         ShrinkText(maxWidth, fitted.size, shown);
         CreateText(fitted.image, shown, colour, fitted.size);
+        // The middle cut stops at six bytes, which may still not fit: the
+        // whole text is then cut at its end, never over the next column.
+        if (fitted.image.GetWidth() > maxWidth) {
+            fitted.image = COrvelImage();
+            CreateText(fitted.image, FitWidth(text, maxWidth, fitted.size), colour, fitted.size);
+        }
     }
     return fitted;
 }

@@ -271,15 +271,22 @@ TEST_F(AreaCheckbox, StatesPaint) {
     const CColour8 font(200, 0, 0, 255);
     // The inside of the square: (5, 5, 30, 30).
     const CRect inner = MakeRect(5, 5, 30, 30);
+    std::vector<COrvelImage> painted_states;
     for (TCheckBoxState state = 0; state <= 3; ++state) {
         check->SetState(state);
         EXPECT_EQ(check->GetOn(), state == 1 || state == 2);
         const COrvelImage painted = Paint(*check);
+        painted_states.push_back(painted);
         if (state == 0) {
             EXPECT_EQ(Extent(painted, brush), inner);
         } else if (state == 3) {
             // A bar a third wide and an eighth high, in the middle.
             EXPECT_EQ(Extent(painted, font), MakeRect(15, 19, 10, 3));
+        } else if (state == 2) {
+            // Mixed: a dash three fifths wide and a sixth high in the
+            // middle, on the brush, where on shows a tick.
+            EXPECT_EQ(Extent(painted.Crop(inner), pen), MakeRect(6, 12, 18, 5));
+            EXPECT_EQ(Extent(painted, brush), inner);
         } else {
             EXPECT_EQ(Extent(painted, brush).GetWidth(), 0);
             // The tick lies inside the square, spanning most of it.
@@ -288,6 +295,12 @@ TEST_F(AreaCheckbox, StatesPaint) {
             EXPECT_GE(mark.GetHeight(), 15) << state;
             EXPECT_GT(Count(painted.Crop(inner), pen), 40u) << state;
             EXPECT_EQ(painted.Crop(inner).GetPixel(15u, 2u).GetAlpha(), 0) << state;
+        }
+    }
+    // Each state reads apart from the others, mixed above all from on.
+    for (unsigned a = 0; a < painted_states.size(); ++a) {
+        for (unsigned b = a + 1; b < painted_states.size(); ++b) {
+            EXPECT_NE(painted_states[a], painted_states[b]) << a << " " << b;
         }
     }
     // Disabled: the checkerboard of the brush over the whole box.
