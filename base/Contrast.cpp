@@ -58,6 +58,14 @@ double CContrast::Ratio(const CColour8& a, const CColour8& b) {
     return first > second ? first / second : second / first;
 }
 
+CColour8 CContrast::Seen(const CColour8& top, const CColour8& under) {
+    CColour8 opaque = top;
+    opaque.SetAlpha(255);
+    CColour8 seen = under;
+    seen.SetAlpha(255);
+    return seen.Interpolate(opaque, static_cast<float>(top.GetAlpha()) / 255.0f);
+}
+
 CColour8 CContrast::TextOn(const CColour8& background) {
     const CColour8 black(0, 0, 0, 255);
     const CColour8 white(255, 255, 255, 255);

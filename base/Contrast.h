@@ -14,6 +14,9 @@ public:
     static double RelativeLuminance(const CColour8& colour);
     // At least 1, whichever colour is the lighter.
     static double Ratio(const CColour8& a, const CColour8& b);
+    // What shows where a partly transparent colour lies over an opaque one:
+    // the backgrounds the ratio is taken against. Opaque.
+    static CColour8 Seen(const CColour8& top, const CColour8& under);
     // Black or white, whichever stands out more: text on a colour the user
     // or the show chose.
     static CColour8 TextOn(const CColour8& background);

@@ -15,8 +15,6 @@ const CColour8 c_led_dark(0, 0, 0, 255);
 constexpr unsigned c_led_low_button = 29;
 constexpr int c_led_top_low = 20;
 constexpr int c_led_top_high = 30;
-// Between a label and the key's edges, on each side.
-constexpr unsigned c_led_label_margin = 3;
 
 } // namespace
 
@@ -79,9 +77,9 @@ void CAreaButtonLed::OnPaint(CTexture& target) {
         target.Blend(CPoint(width / 2 - m_image_led_off.GetWidth() / 2, top), led);
     }
     if (!m_label.empty()) {
-        // Keys stand side by side: their labels keep off the bevel.
-        RenderTextShrunk(target, m_label, m_colour_font, CPoint(width / 2, height / 2),
-                         m_width > 2 * c_led_label_margin ? m_width - 2 * c_led_label_margin : 0);
+        // Keys stand side by side: a label wider than its key is shrunk,
+        // then cut, rather than sliced at the edge beside the next key's.
+        RenderTextShrunk(target, m_label, m_colour_font, CPoint(width / 2, height / 2), m_width);
     }
 }
 

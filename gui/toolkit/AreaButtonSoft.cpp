@@ -167,17 +167,17 @@ void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
     CColour8 colour = m_on ? m_colour_brush : m_colour_font;
     // A pen the screen chose (red for a bundle in use, the active page) can
     // leave the brush-coloured text of a pressed face unreadable, and so can
-    // the grey of a disabled one: the face under the text's middle, two
-    // pixels for the grey's checkerboard, decides.
+    // the grey of a disabled one: the face under the text's middle (two
+    // pixels for the grey's checkerboard, the frame's partly transparent
+    // fill over the brush) decides.
     const unsigned x = m_width / 2;
     const unsigned y = m_height / 2;
-    const CColour8 face = work.GetPixel(x, y).Interpolate(work.GetPixel(x + 1, y), 0.5f);
-    if (face.GetAlpha() == 255) {
-        if (!m_enabled) {
-            colour = colour.Interpolate(face, c_soft_disabled_fade);
-        }
-        colour = CContrast::Readable(colour, face);
+    const CColour8 face =
+        CContrast::Seen(work.GetPixel(x, y).Interpolate(work.GetPixel(x + 1, y), 0.5f), m_colour_brush);
+    if (!m_enabled) {
+        colour = colour.Interpolate(face, c_soft_disabled_fade);
     }
+    colour = CContrast::Readable(colour, face);
     const bool centred = m_label_alignment == 2;
     CPoint point(centred ? static_cast<int>(m_width) / 2 : c_soft_label_left, static_cast<int>(m_height) / 2);
     GetHeightOffset(lines, point, lineHeight);

@@ -99,8 +99,8 @@ void CAreaCaptionBar::OnPaint(CTexture& target) {
     // The text takes the brush's colour onto a bar of the window's; on a
     // dark bar (a playback's maroon) that does not read, so the bar's shade
     // under the text decides.
-    const CColour8 bar = copy.GetPixel(copy.GetWidth() / 2, copy.GetHeight() / 2);
-    const CColour8 text = bar.GetAlpha() == 255 ? CContrast::Readable(m_colour_font, bar) : m_colour_font;
+    const CColour8 bar = CContrast::Seen(copy.GetPixel(copy.GetWidth() / 2, copy.GetHeight() / 2), m_colour_brush);
+    const CColour8 text = CContrast::Readable(m_colour_font, bar);
     RenderTextToImage(copy, m_label, text, m_font_name, m_font_size, copy.GetCenter(), 2, 2);
     if (m_orientation == 0) {
         copy.Rotate(270);

@@ -33,6 +33,14 @@ const CColour8 c_backgrounds[] = {
     CColour8(0, 0, 255, 255),     CColour8(255, 255, 0, 255),   CColour8(255, 0, 255, 255),
 };
 
+TEST(Contrast, SeenLaysAPartlyTransparentColourOverAnOpaqueOne) {
+    const CColour8 grey(48, 48, 48, 255);
+    EXPECT_EQ(CContrast::Seen(CColour8(255, 0, 0, 255), grey), CColour8(255, 0, 0, 255));
+    EXPECT_EQ(CContrast::Seen(CColour8(255, 0, 0, 0), grey), grey);
+    EXPECT_EQ(CContrast::Seen(CColour8(255, 0, 0, 128), CColour8(48, 48, 48, 0)),
+              grey.Interpolate(CColour8(255, 0, 0, 255), 128 / 255.0f));
+}
+
 TEST(Contrast, TextOnAnyBackgroundReads) {
     for (const CColour8& background : c_backgrounds) {
         const CColour8 text = CContrast::TextOn(background);

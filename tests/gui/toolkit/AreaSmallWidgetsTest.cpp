@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "base/Contrast.h"
 #include "gui/toolkit/AreaBezel.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
@@ -8,6 +9,9 @@
 #include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/ToolkitPages.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace area_small_widgets_test {
 
@@ -166,8 +170,9 @@ TEST_F(AreaCaptionBar, ColoursFollowTheBrush) {
     EXPECT_NE(caption->GetColourFont(), CColour8(1, 2, 3, 255));
     caption->SetColourBrush(CColour8(250, 250, 0, 255));
     EXPECT_EQ(caption->GetColourFont(), CColour8(250, 250, 0, 255));
-    caption->SetColourPen(CColour8(0, 120, 0, 255));
-    EXPECT_EQ(caption->GetBarImage().GetPixel(49u, 100u).GetGreen(), 120);
+    // A dark bar, on which the brush-coloured text reads as it is.
+    caption->SetColourPen(CColour8(0, 60, 0, 255));
+    EXPECT_EQ(caption->GetBarImage().GetPixel(49u, 100u).GetGreen(), 60);
     EXPECT_GT(caption->GetBarImage().GetPixel(49u, 100u).GetAlpha(), 100);
 
     // The text stands, reading upwards: taller than wide.
@@ -175,6 +180,31 @@ TEST_F(AreaCaptionBar, ColoursFollowTheBrush) {
     const CRect text = Extent(Paint(*caption), CColour8(250, 250, 0, 255));
     EXPECT_GT(text.GetHeight(), text.GetWidth());
     EXPECT_NEAR(text.GetTop() + text.GetHeight() / 2.0, 100, 3);
+}
+
+// On a bar too close to the brush the text is shifted the least that reads.
+TEST_F(AreaCaptionBar, TextReadsOnItsBar) {
+    CAreaCaptionBar* caption = Caption(false);
+    caption->SetColourBrush(CColour8(48, 48, 48, 255));
+    caption->SetLabel("Playback 1.1", false, false, false);
+    for (const CColour8& pen : {CColour8(128, 16, 64, 255), CColour8(87, 253, 233, 255), CColour8(48, 48, 48, 255)}) {
+        caption->SetColourPen(pen);
+        const COrvelImage painted = Paint(*caption);
+        caption->SetLabel("", false, false, false);
+        const COrvelImage bare = Paint(*caption);
+        caption->SetLabel("Playback 1.1", false, false, false);
+        double strongest = 0.0;
+        for (unsigned y = 0; y < painted.GetHeight(); ++y) {
+            for (unsigned x = 0; x < painted.GetWidth(); ++x) {
+                const CColour8 under = CContrast::Seen(bare.GetPixel(x, y), CColour8(48, 48, 48, 255));
+                const CColour8 ink = CContrast::Seen(painted.GetPixel(x, y), CColour8(48, 48, 48, 255));
+                if (ink != under) {
+                    strongest = std::max(strongest, CContrast::Ratio(ink, under));
+                }
+            }
+        }
+        EXPECT_GE(strongest, CContrast::c_least_text_ratio) << pen.GetUnsigned();
+    }
 }
 
 TEST_F(AreaCaptionBar, LabelUpperCaseAndFit) {
