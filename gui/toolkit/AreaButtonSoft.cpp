@@ -21,6 +21,8 @@ constexpr int c_soft_label_left = 12;
 constexpr unsigned c_soft_icon_inset = 8;
 // A disabled label fades this share towards its face, no further than reads.
 constexpr float c_soft_disabled_fade = 0.5f;
+// Where a disabled label's ring is drawn, around the label.
+const CPoint c_soft_ring[] = {CPoint(-1, 0), CPoint(1, 0), CPoint(0, -1), CPoint(0, 1)};
 
 unsigned SoftButtonRoom(unsigned width) {
     return width > c_soft_margin ? width - c_soft_margin : 0;
@@ -146,17 +148,20 @@ void CAreaButtonSoft::OnPaint(CTexture& target) {
         target.Fill(m_colour_brush, false);
     }
     COrvelImage work = Frame();
+    // The face under the label's middle, its fill partly transparent over
+    // the brush, before any grey: what the label must read on.
+    const CColour8 face = CContrast::Seen(work.GetPixel(m_width / 2, m_height / 2), m_colour_brush);
     PaintIcon(work);
     // The label goes on the greyed face rather than under the grey, whose
     // checkerboard over thin strokes leaves no text readable.
     if (!m_enabled) {
         GrayOut(work);
     }
-    PaintLabel(work);
+    PaintLabel(work, face);
     target.Blend(CPoint(), work);
 }
 
-void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
+void CAreaButtonSoft::PaintLabel(COrvelImage& work, const CColour8& face) const {
     if ((m_label_alignment != 2 && m_label_alignment != 3) || m_label.empty() || m_width <= c_soft_smallest_for_label ||
         m_height <= c_soft_smallest_for_label) {
         return;
@@ -166,14 +171,9 @@ void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
     ConvertStringToLines(lines, m_label, m_width, lineHeight, m_font);
     CColour8 colour = m_on ? m_colour_brush : m_colour_font;
     // A pen the screen chose (red for a bundle in use, the active page) can
-    // leave the brush-coloured text of a pressed face unreadable, and so can
-    // the grey of a disabled one: the face under the text's middle (two
-    // pixels for the grey's checkerboard, the frame's partly transparent
-    // fill over the brush) decides.
-    const unsigned x = m_width / 2;
-    const unsigned y = m_height / 2;
-    const CColour8 face =
-        CContrast::Seen(work.GetPixel(x, y).Interpolate(work.GetPixel(x + 1, y), 0.5f), m_colour_brush);
+    // leave the brush-coloured text of a pressed face unreadable: the face
+    // decides. A disabled label is fainter, still readable, and ringed in
+    // the face's colour, which the grey's checkerboard would break up.
     if (!m_enabled) {
         colour = colour.Interpolate(face, c_soft_disabled_fade);
     }
@@ -182,6 +182,11 @@ void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
     CPoint point(centred ? static_cast<int>(m_width) / 2 : c_soft_label_left, static_cast<int>(m_height) / 2);
     GetHeightOffset(lines, point, lineHeight);
     for (const std::string& line : lines) {
+        if (!m_enabled) {
+            for (const CPoint& ring : c_soft_ring) {
+                RenderTextToImage(work, line, face, point + ring, centred ? 2 : 0, 2);
+            }
+        }
         RenderTextToImage(work, line, colour, point, centred ? 2 : 0, 2);
         point = CPoint(point.GetX(), point.GetY() + static_cast<int>(lineHeight));
     }

@@ -39,7 +39,8 @@ public:
 
 private:
     const COrvelImage& Frame() const;
-    void PaintLabel(COrvelImage& work) const;
+    // The label on the work image, readable on the face colour.
+    void PaintLabel(COrvelImage& work, const CColour8& face) const;
     void PaintIcon(COrvelImage& work) const;
 
     COrvelImage m_frame_off_up;
