@@ -39,8 +39,9 @@ public:
 
 private:
     const COrvelImage& Frame() const;
-    // The label on the work image, readable on the face colour.
-    void PaintLabel(COrvelImage& work, const CColour8& face) const;
+    void PaintLabel(COrvelImage& work) const;
+    // Where the label's lines lie, with a small margin; empty without one.
+    CRect LabelBox() const;
     void PaintIcon(COrvelImage& work) const;
 
     COrvelImage m_frame_off_up;
