@@ -169,6 +169,36 @@ bool CFontManager::SizeText(TTF_Font* font, const std::string& text, int& width,
     return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0;
 }
 
+bool CFontManager::GlyphIsProvided(TTF_Font* font, uint32_t code) {
+    if (font == nullptr) {
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(GetTextLock());
+    return TTF_GlyphIsProvided32(font, code) != 0;
+}
+
+std::size_t CFontManager::PrefixWithin(TTF_Font* font, const std::string& text, int width) {
+    if (font == nullptr) {
+        return 0;
+    }
+    std::lock_guard<std::recursive_mutex> lock(GetTextLock());
+    int used = 0;
+    std::size_t end = 0;
+    while (end < text.size()) {
+        std::size_t next = end;
+        uint32_t code = 0;
+        int advance = 0;
+        if (!FontNextCodePoint(text, next, code) ||
+            TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0 ||
+            used + advance > width) {
+            break;
+        }
+        used += advance;
+        end = next;
+    }
+    return end;
+}
+
 int CFontManager::GetLineSkip(TTF_Font* font) {
     if (font == nullptr) {
         return 0;

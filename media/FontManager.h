@@ -4,6 +4,8 @@
 #include "media/Font.h"
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -70,6 +72,12 @@ public:
     static bool SizeText(TTF_Font* font, const std::string& text, int& width, int& height);
     static int GetLineSkip(TTF_Font* font);
     static SDL_Surface* RenderText(TTF_Font* font, const std::string& text, const CColour8& colour);
+    // Whether the font has a glyph for the code point; false without a font.
+    static bool GlyphIsProvided(TTF_Font* font, uint32_t code);
+    // The bytes of the text's longest start of whole characters whose glyph
+    // advances add up to at most the width; the walk stops before a sequence
+    // that is not valid UTF-8, so no cut splits a character. 0 without a font.
+    static std::size_t PrefixWithin(TTF_Font* font, const std::string& text, int width);
 
 private:
     // With m_mutex held.

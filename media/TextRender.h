@@ -18,6 +18,13 @@ public:
     // The text's width and the font's line skip; 0 and 0 without a font.
     // A failing measurement gives width 0 and is printed.
     static void Measure(const std::string& text, TTF_Font* font, unsigned& width, unsigned& height);
+    // The text as it fits into the width in the font: the text itself when
+    // it fits or without a font, else its longest start of whole characters
+    // (trailing blanks dropped) that leaves room for an ellipsis, "…"
+    // when the font has it and "..." when not; empty when not even the
+    // ellipsis fits. A cut text lives in a buffer of the calling thread,
+    // valid until its next call, that allocates only while it grows.
+    static const std::string& FitWidth(const std::string& text, TTF_Font* font, unsigned maxWidth);
     // Blends the text in the colour onto the target, its picture placed at
     // the anchor by the alignments: horizontally 2 centres, 0 and 5 put the
     // anchor on the left edge, any other value on the right; vertically 2
@@ -28,4 +35,12 @@ public:
     static CPoint Corner(const CPoint& anchor, TAlignment horizontal, TAlignment vertical, int width, int height);
     static void Draw(CBaseImage& target, const std::string& text, const CColour8& colour, TTF_Font* font,
                      const CPoint& anchor, TAlignment horizontal, TAlignment vertical);
+    // As Draw, the text cut by FitWidth when it is wider than `maxWidth`; a
+    // text that fits is rendered once and measured no more.
+    static void DrawWithin(CBaseImage& target, const std::string& text, const CColour8& colour, TTF_Font* font,
+                           const CPoint& anchor, TAlignment horizontal, TAlignment vertical, unsigned maxWidth);
+    // The width the target leaves a text anchored at x with that horizontal
+    // alignment: to the edge it runs towards, twice the nearer edge's
+    // distance when centred; 0 for an anchor outside.
+    static unsigned Room(unsigned targetWidth, int x, TAlignment horizontal);
 };

@@ -380,7 +380,10 @@ public:
                            TTF_Font* font);
 
     // Blend the text into the target so that its aligned point lies on the
-    // anchor; nothing happens into a target of width or height 0.
+    // anchor; nothing happens into a target of width or height 0. A text
+    // wider than the target leaves it from the anchor (CTextRender::Room) is
+    // cut with an ellipsis after a whole character (FitWidth), except in the
+    // form with `placed`, whose caller scrolls its text.
     void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, const CPoint& anchor,
                            TAlignment horizontal, TAlignment vertical) const;
     // `placed` receives where the text went; unchanged when nothing was drawn.
@@ -401,6 +404,17 @@ public:
     // Moves the anchor to the image's top-left corner.
     static void AlignmentForImageRender(TAlignment horizontal, TAlignment vertical, CPoint& point,
                                         const COrvelImage& image);
+
+    // One line centred on the anchor no wider than `maxWidth`: in the area's
+    // font when it fits, else at the size ShrinkTextByReducingFontSize
+    // reaches, cut with an ellipsis when even that is too wide. For keys
+    // and buttons, whose few words read better smaller than cut.
+    void RenderTextShrunk(CBaseImage& target, const std::string& text, const CColour8& colour, const CPoint& anchor,
+                          unsigned maxWidth) const;
+    // The text as CreateText at that size draws it within the width: cut
+    // after a whole character with an ellipsis when it is wider (the buffer
+    // of CTextRender::FitWidth).
+    const std::string& FitWidth(const std::string& text, unsigned maxWidth, unsigned size) const;
 
     // Fitting measures in the area's font name, style 0; a text fits when
     // its width is at most the limit.

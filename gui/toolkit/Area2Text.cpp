@@ -44,6 +44,16 @@ TTF_Font* Area2TextFont(const std::string& name, unsigned size, unsigned style) 
     return size > 0 ? CToolkitHost::Get().Font(name, size, style) : nullptr;
 }
 
+// The font CreateText draws that text with at a size: the area's, or the
+// fallback font when the area's lacks a character of the text.
+TTF_Font* Area2TextFontFor(const std::string& text, const std::string& name, unsigned size, unsigned style) {
+    TTF_Font* font = Area2TextFont(name, size, style);
+    if (!CToolkitHost::Get().StringIsProvided(text, font)) {
+        font = Area2TextFont(CArea2::c_fallback_font, size, style);
+    }
+    return font;
+}
+
 } // namespace
 
 // --- measuring ---
@@ -94,11 +104,11 @@ void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColo
 }
 
 void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, unsigned size) const {
-    TTF_Font* font = Area2TextFont(m_font_name, size, m_font_style);
-    if (!CToolkitHost::Get().StringIsProvided(text, font)) {
-        font = Area2TextFont(c_fallback_font, size, m_font_style);
-    }
-    CreateText(image, text, colour, font);
+    CreateText(image, text, colour, Area2TextFontFor(text, m_font_name, size, m_font_style));
+}
+
+const std::string& CArea2::FitWidth(const std::string& text, unsigned maxWidth, unsigned size) const {
+    return CTextRender::FitWidth(text, Area2TextFontFor(text, m_font_name, size, m_font_style), maxWidth);
 }
 
 void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, const CColour8& second,
@@ -144,8 +154,18 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
                                const CPoint& anchor, TAlignment horizontal, TAlignment vertical) const {
-    CRect placed;
-    RenderTextToImage(target, text, colour, anchor, horizontal, vertical, placed);
+    if (Area2TextTargetEmpty(target)) {
+        return;
+    }
+    COrvelImage image;
+    CreateText(image, text, colour);
+    // Rendered first: a text that fits, as most do, is measured no more.
+    const unsigned room = CTextRender::Room(target.GetWidth(), anchor.GetX(), horizontal);
+    if (image.GetWidth() > room) {
+        image = COrvelImage();
+        CreateText(image, CTextRender::FitWidth(text, m_font, room), colour);
+    }
+    Area2TextBlendAligned(target, image, anchor, horizontal, vertical, nullptr);
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, unsigned size,
@@ -153,8 +173,14 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
     if (Area2TextTargetEmpty(target)) {
         return;
     }
+    TTF_Font* font = Area2TextFontFor(text, m_font_name, size, m_font_style);
     COrvelImage image;
-    CreateText(image, text, colour, size);
+    CreateText(image, text, colour, font);
+    const unsigned room = CTextRender::Room(target.GetWidth(), anchor.GetX(), horizontal);
+    if (image.GetWidth() > room) {
+        image = COrvelImage();
+        CreateText(image, CTextRender::FitWidth(text, font, room), colour, font);
+    }
     Area2TextBlendAligned(target, image, anchor, horizontal, vertical, nullptr);
 }
 
@@ -162,7 +188,8 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
                                const CColour8& colour, TTF_Font* font, const CPoint& anchor, TAlignment horizontal,
                                TAlignment vertical) {
     (void)background;
-    CTextRender::Draw(target, text, colour, font, anchor, horizontal, vertical);
+    CTextRender::DrawWithin(target, text, colour, font, anchor, horizontal, vertical,
+                            CTextRender::Room(target.GetWidth(), anchor.GetX(), horizontal));
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
@@ -179,6 +206,21 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
                                TAlignment horizontal, TAlignment vertical) {
     RenderTextToImage(target, text, colour, fontName, size, anchor, horizontal, vertical);
     (void)background;
+}
+
+void CArea2::RenderTextShrunk(CBaseImage& target, const std::string& text, const CColour8& colour, const CPoint& anchor,
+                              unsigned maxWidth) const {
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(text, width, height);
+    if (width <= maxWidth || m_font_size <= c_fit_smallest_size) {
+        RenderTextToImage(target, width <= maxWidth ? text : CTextRender::FitWidth(text, m_font, maxWidth), colour,
+                          anchor, 2, 2);
+        return;
+    }
+    unsigned size = m_font_size;
+    ShrinkTextByReducingFontSize(maxWidth, size, text);
+    RenderTextToImage(target, FitWidth(text, maxWidth, size), colour, size, anchor, 2, 2);
 }
 
 // --- fitting ---

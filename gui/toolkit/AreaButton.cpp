@@ -137,7 +137,9 @@ void CAreaButton::OnPaint(CTexture& target) {
     const int width = static_cast<int>(m_width);
     const int height = static_cast<int>(m_height);
     if (!m_label.empty()) {
-        RenderTextToImage(target, m_label, m_colour_font, CPoint(width / 2, height / 2), 2, 2);
+        // A label wider than its button is shrunk, then cut, rather than
+        // sliced at the edge beside the next button's.
+        RenderTextShrunk(target, m_label, m_colour_font, CPoint(width / 2, height / 2), m_width);
     }
     if (m_icon.GetWidth() != 0) {
         target.Blend(CPoint(width / 2 - m_icon.GetWidth() / 2, height / 2 - m_icon.GetHeight() / 2), m_icon);

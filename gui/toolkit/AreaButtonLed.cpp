@@ -77,7 +77,9 @@ void CAreaButtonLed::OnPaint(CTexture& target) {
         target.Blend(CPoint(width / 2 - m_image_led_off.GetWidth() / 2, top), led);
     }
     if (!m_label.empty()) {
-        RenderTextToImage(target, m_label, m_colour_font, CPoint(width / 2, height / 2), 2, 2);
+        // Keys stand side by side: a label wider than its key is shrunk,
+        // then cut, rather than sliced at the edge beside the next key's.
+        RenderTextShrunk(target, m_label, m_colour_font, CPoint(width / 2, height / 2), m_width);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 
 #include "app/App.h"
+#include "base/Contrast.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,10 @@ constexpr unsigned c_soft_smallest_for_label = 10;
 constexpr int c_soft_label_left = 12;
 // The icon's room is the face shrunk by this, doubled on retina.
 constexpr unsigned c_soft_icon_inset = 8;
+// A disabled label fades this share towards its face, no further than reads.
+constexpr float c_soft_disabled_fade = 0.5f;
+// A disabled label's box of ungreyed face reaches this far past its text.
+constexpr int c_soft_box_margin = 2;
 
 unsigned SoftButtonRoom(unsigned width) {
     return width > c_soft_margin ? width - c_soft_margin : 0;
@@ -143,12 +150,41 @@ void CAreaButtonSoft::OnPaint(CTexture& target) {
         target.Fill(m_colour_brush, false);
     }
     COrvelImage work = Frame();
-    PaintLabel(work);
     PaintIcon(work);
     if (!m_enabled) {
+        // The label keeps the face under it: the grey's checkerboard over
+        // thin strokes leaves no text readable.
+        const COrvelImage plain = work;
         GrayOut(work);
+        const CRect box = LabelBox();
+        work.Draw(CPoint(), plain, box);
     }
+    PaintLabel(work);
     target.Blend(CPoint(), work);
+}
+
+CRect CAreaButtonSoft::LabelBox() const {
+    CRect box;
+    if ((m_label_alignment != 2 && m_label_alignment != 3) || m_label.empty() || m_width <= c_soft_smallest_for_label ||
+        m_height <= c_soft_smallest_for_label) {
+        return box;
+    }
+    std::vector<std::string> lines;
+    unsigned lineHeight = 0;
+    ConvertStringToLines(lines, m_label, m_width, lineHeight, m_font);
+    unsigned widest = 0;
+    for (const std::string& line : lines) {
+        unsigned width = 0;
+        unsigned height = 0;
+        GetTextSize(line, width, height);
+        widest = std::max(widest, width);
+    }
+    const int width = static_cast<int>(std::min(widest, m_width)) + 2 * c_soft_box_margin;
+    const int height = static_cast<int>(lines.size() * lineHeight);
+    const int left =
+        m_label_alignment == 2 ? static_cast<int>(m_width) / 2 - width / 2 : c_soft_label_left - c_soft_box_margin;
+    box.Init(left, static_cast<int>(m_height) / 2 - height / 2, width, height);
+    return box;
 }
 
 void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
@@ -159,7 +195,17 @@ void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
     std::vector<std::string> lines;
     unsigned lineHeight = 0;
     ConvertStringToLines(lines, m_label, m_width, lineHeight, m_font);
-    const CColour8 colour = m_on ? m_colour_brush : m_colour_font;
+    CColour8 colour = m_on ? m_colour_brush : m_colour_font;
+    // A pen the screen chose (red for a bundle in use, the active page) can
+    // leave the brush-coloured text of a pressed face unreadable: the face
+    // under the label's middle decides, as it is seen, its fill partly
+    // transparent over the brush. A disabled label is fainter, still
+    // readable.
+    const CColour8 face = CContrast::Seen(work.GetPixel(m_width / 2, m_height / 2), m_colour_brush);
+    if (!m_enabled) {
+        colour = colour.Interpolate(face, c_soft_disabled_fade);
+    }
+    colour = CContrast::Readable(colour, face);
     const bool centred = m_label_alignment == 2;
     CPoint point(centred ? static_cast<int>(m_width) / 2 : c_soft_label_left, static_cast<int>(m_height) / 2);
     GetHeightOffset(lines, point, lineHeight);

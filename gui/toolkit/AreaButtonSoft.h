@@ -40,6 +40,8 @@ public:
 private:
     const COrvelImage& Frame() const;
     void PaintLabel(COrvelImage& work) const;
+    // Where the label's lines lie, with a small margin; empty without one.
+    CRect LabelBox() const;
     void PaintIcon(COrvelImage& work) const;
 
     COrvelImage m_frame_off_up;

@@ -1,6 +1,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 
 #include "app/App.h"
+#include "base/Contrast.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitHost.h"
@@ -95,7 +96,12 @@ void CAreaCaptionBar::OnPaint(CTexture& target) {
     if (m_orientation == 0) {
         copy.Rotate(90);
     }
-    RenderTextToImage(copy, m_label, m_colour_font, m_font_name, m_font_size, copy.GetCenter(), 2, 2);
+    // The text takes the brush's colour onto a bar of the window's; on a
+    // dark bar (a playback's maroon) that does not read, so the bar's shade
+    // under the text decides.
+    const CColour8 bar = CContrast::Seen(copy.GetPixel(copy.GetWidth() / 2, copy.GetHeight() / 2), m_colour_brush);
+    const CColour8 text = CContrast::Readable(m_colour_font, bar);
+    RenderTextToImage(copy, m_label, text, m_font_name, m_font_size, copy.GetCenter(), 2, 2);
     if (m_orientation == 0) {
         copy.Rotate(270);
     }

@@ -19,6 +19,10 @@ constexpr int c_checkbox_gap = 5;
 // The mark's inset in the square.
 constexpr unsigned c_checkbox_inset = 5;
 constexpr unsigned c_checkbox_glyph_size = 32;
+// The mixed state's dash: a share of the mark's width, a share of its height.
+constexpr int c_checkbox_dash_width_fifths = 3;
+constexpr int c_checkbox_dash_height_sixths = 1;
+constexpr int c_checkbox_dash_least_height = 2;
 
 } // namespace
 
@@ -132,7 +136,14 @@ void CAreaCheckbox::OnPaintCheck(CTexture& target, const CRect& rect) {
         return;
     }
     COrvelImage piece(CRect(rect.GetWidth(), rect.GetHeight()), m_colour_brush);
-    if (m_state != 0) {
+    if (m_state == 2) {
+        // Mixed reads as neither on nor off: a dash where the tick would be.
+        const int width = rect.GetWidth() * c_checkbox_dash_width_fifths / 5;
+        const int height = std::max(c_checkbox_dash_least_height, rect.GetHeight() * c_checkbox_dash_height_sixths / 6);
+        CRect dash;
+        dash.Init((rect.GetWidth() - width) / 2, (rect.GetHeight() - height) / 2, width, height);
+        piece.FillRect(m_colour_pen, dash);
+    } else if (m_state != 0) {
         const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("display", "check", c_checkbox_glyph_size);
         if (glyph.GetWidth() == 0 || glyph.GetHeight() == 0) {
             // No mark to show: the background alone.

@@ -7,7 +7,7 @@
 
 class CAreaLabel;
 
-// 0 off, 1 on, 2 mixed (shown like on); 3 is shown as a bar.
+// 0 off, 1 on (a tick), 2 mixed (a dash, on to GetOn); 3 is shown as a bar.
 using TCheckBoxState = int32_t;
 
 // A square check box with a text label beside it and a change callback

@@ -274,9 +274,11 @@ private:
     static void ScrollbarChanged(void* user, CArea2* sender);
     // Fits the text into the width from the size on (ShrinkText) and
     // renders it left-aligned and vertically centred on the anchor; the size
-    // becomes the one the text ended with.
+    // becomes the one the text ended with. A text still wider than `room`
+    // (what the target leaves it before the next column) is cut at its end
+    // with an ellipsis rather than sliced there.
     void RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
-                      const CColour8& colour, const CPoint& anchor) const;
+                      const CColour8& colour, const CPoint& anchor, unsigned room) const;
     // A text fitted and rendered once: the same text, width, size and colour
     // in the grid's font give the same pixels, so "On" in a hundred cells is
     // laid out once. A full paint drops what was not used since the one
@@ -286,8 +288,8 @@ private:
         COrvelImage image;
         unsigned used = 0; // the full paint that last took it
     };
-    const SFittedText& FittedText(const std::string& text, unsigned maxWidth, unsigned size,
-                                  const CColour8& colour) const;
+    const SFittedText& FittedText(const std::string& text, unsigned maxWidth, unsigned size, const CColour8& colour,
+                                  unsigned room) const;
     void DropUnusedTexts();
     void PaintFrame();
     void PaintRefreshIndicator();

@@ -18,6 +18,9 @@ namespace {
 constexpr unsigned c_grid_loading_size = 30;
 constexpr int c_grid_loading_top = 14;
 constexpr int c_grid_caption_inset = 9;
+// A caption starts its column's inset to the right, so fitted into the whole
+// width it would run up to the next caption; this much stays between them.
+constexpr int c_grid_caption_gap = 4;
 constexpr int c_grid_text_left = 5;
 constexpr int c_grid_text_margin = 8;
 constexpr float c_grid_line_dim = 0.4f;
@@ -336,13 +339,14 @@ void CAreaGrid::PaintCaption(CTexture& target) {
             continue;
         }
         unsigned size = m_font_size;
-        RenderFitted(target, caption, GridFitWidth(width), size, m_colour_font, CPoint(left + c_grid_caption_inset, y));
+        const unsigned room = GridFitWidth(width - c_grid_caption_gap);
+        RenderFitted(target, caption, room, size, m_colour_font, CPoint(left + c_grid_caption_inset, y), room);
     }
 }
 
 void CAreaGrid::RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
-                             const CColour8& colour, const CPoint& anchor) const {
-    const SFittedText& fitted = FittedText(text, maxWidth, size, colour);
+                             const CColour8& colour, const CPoint& anchor, unsigned room) const {
+    const SFittedText& fitted = FittedText(text, maxWidth, size, colour, room);
     size = fitted.size;
     if (target.GetWidth() == 0 || target.GetHeight() == 0) {
         return;
@@ -353,7 +357,7 @@ void CAreaGrid::RenderFitted(CBaseImage& target, const std::string& text, unsign
 }
 
 const CAreaGrid::SFittedText& CAreaGrid::FittedText(const std::string& text, unsigned maxWidth, unsigned size,
-                                                    const CColour8& colour) const {
+                                                    const CColour8& colour, unsigned room) const {
     if (m_fitted_font != m_font_name || m_fitted_style != m_font_style) {
         m_fitted.clear();
         m_fitted_font = m_font_name;
@@ -364,7 +368,7 @@ const CAreaGrid::SFittedText& CAreaGrid::FittedText(const std::string& text, uns
     if (m_fitted.size() >= c_grid_fitted_max) {
         m_fitted.clear();
     }
-    const unsigned numbers[] = {maxWidth, size, colour.GetUnsigned()};
+    const unsigned numbers[] = {maxWidth, size, colour.GetUnsigned(), room};
     std::string key = text;
     key.append(reinterpret_cast<const char*>(numbers), sizeof(numbers));
     auto [at, added] = m_fitted.try_emplace(std::move(key));
@@ -375,6 +379,12 @@ const CAreaGrid::SFittedText& CAreaGrid::FittedText(const std::string& text, uns
         fitted.size = size;
         ShrinkText(maxWidth, fitted.size, shown);
         CreateText(fitted.image, shown, colour, fitted.size);
+        // The middle cut stops at six bytes, which may still not fit: the
+        // whole text is then cut at its end, never over the next column.
+        if (fitted.image.GetWidth() > room) {
+            fitted.image = COrvelImage();
+            CreateText(fitted.image, FitWidth(text, room, fitted.size), colour, fitted.size);
+        }
     }
     return fitted;
 }
@@ -453,11 +463,12 @@ void CAreaGrid::CreateCell(unsigned column, unsigned row, CBaseImage& image) {
     if (!text.empty()) {
         const float at = second.empty() ? 0.5f : c_grid_first_line;
         RenderFitted(image, text, GridFitWidth(width - c_grid_text_margin - x), size, colour,
-                     CPoint(x, static_cast<int>(static_cast<float>(height) * at)));
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * at)), GridFitWidth(width - x));
     }
     if (!second.empty()) {
         RenderFitted(image, second, GridFitWidth(width - x - c_grid_text_margin), size, secondColour,
-                     CPoint(x, static_cast<int>(static_cast<float>(height) * c_grid_second_line)));
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * c_grid_second_line)),
+                     GridFitWidth(width - x));
     }
     if (m_outline_selection) {
         const CPoint cell(static_cast<int>(column), static_cast<int>(row));

@@ -12,6 +12,8 @@ namespace {
 constexpr unsigned c_radio_width = 200;
 constexpr unsigned c_radio_height = 40;
 constexpr std::size_t c_radio_shortest = 6;
+// Text keeps this far from a segment's dividers on each side.
+constexpr unsigned c_radio_text_inset = 2;
 
 bool AreaRadioContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -70,6 +72,20 @@ std::string CAreaRadio::FittedText(unsigned index) const {
     return text;
 }
 
+unsigned CAreaRadio::TextRoom() const {
+    const unsigned segment = SegmentWidth();
+    return segment > 2 * c_radio_text_inset ? segment - 2 * c_radio_text_inset : 0;
+}
+
+unsigned CAreaRadio::SharedTextSize() const {
+    // One size for every option, so that the switch reads evenly.
+    unsigned size = m_font_size;
+    for (unsigned i = 0; i < GetCount() && size > c_fit_smallest_size; ++i) {
+        ShrinkTextByReducingFontSize(TextRoom(), size, FittedText(i));
+    }
+    return size;
+}
+
 void CAreaRadio::SetColourPen(const CColour8& colour) {
     CArea2::SetColourPen(colour);
     OnResize();
@@ -121,6 +137,7 @@ void CAreaRadio::OnPaint(CTexture& target) {
     const int h = static_cast<int>(m_height);
     const int y = h / 2 - static_cast<int>(m_end.GetHeight()) / 2;
     const CColour8 separator = m_colour_pen.Dim(0.6f);
+    const unsigned size = SharedTextSize();
     for (unsigned i = 0; i < GetCount(); ++i) {
         const int x0 = static_cast<int>(i * segment);
         const std::string text = FittedText(i);
@@ -130,7 +147,7 @@ void CAreaRadio::OnPaint(CTexture& target) {
         if (i == m_index) {
             PaintHighlight(target, i, y);
         }
-        RenderTextToImage(target, text, i == m_index ? m_colour_brush : m_colour_font,
+        RenderTextToImage(target, FitWidth(text, TextRoom(), size), i == m_index ? m_colour_brush : m_colour_font, size,
                           CPoint(x0 + static_cast<int>(segment / 2), h / 2), 2, 2);
     }
 }

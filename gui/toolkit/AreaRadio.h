@@ -45,6 +45,11 @@ private:
     unsigned SegmentWidth() const { return m_width / GetCount(); }
     // The option's text shortened until it fits a segment, or is 6 bytes or fewer.
     std::string FittedText(unsigned index) const;
+    // A segment's width less the text's distance from its dividers.
+    unsigned TextRoom() const;
+    // The font size, lowered (to 9 at the least) until every option fits
+    // its segment; an option that still does not is cut with an ellipsis.
+    unsigned SharedTextSize() const;
     void PaintHighlight(CTexture& target, unsigned index, int y) const;
 
     void* m_change_user = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/toolkit/AreaSwatch.h"
 
 #include "app/App.h"
+#include "base/Contrast.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitPages.h"
@@ -60,7 +61,8 @@ void CAreaSwatch::OnResize() {
 void CAreaSwatch::OnPaint(CTexture& target) {
     target.Fill(m_colour_brush, false);
     target.Blend(m_swatch);
-    RenderTextToImage(target, m_label, m_colour_font,
+    // The name sits on the swatch's own colour, which the library chose.
+    RenderTextToImage(target, m_label, CContrast::TextOn(m_colour_pen),
                       CPoint(static_cast<int>(m_width / 2), static_cast<int>(m_height / 12)), 2, 3);
 }
 

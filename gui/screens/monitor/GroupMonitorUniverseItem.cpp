@@ -1,5 +1,6 @@
 #include "gui/screens/monitor/GroupMonitorUniverseItem.h"
 
+#include "base/Contrast.h"
 #include "gui/toolkit/Texture.h"
 
 #include <cstdio>
@@ -24,7 +25,10 @@ std::string CGroupMonitorUniverseItem::GetText() const {
 }
 
 CColour8 CGroupMonitorUniverseItem::GetTextColour() const {
-    return m_selected ? m_colour_pen : c_colour_plain;
+    // The plain grey reads at 1.3:1 on the display's grey: lifted the least
+    // that reads.
+    static const CColour8 plain = CContrast::Readable(c_colour_plain, c_colour_display);
+    return m_selected ? m_colour_pen : plain;
 }
 
 void CGroupMonitorUniverseItem::UpdateObserver(CSubject* subject, unsigned code) {

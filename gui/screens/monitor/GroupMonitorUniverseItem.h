@@ -8,6 +8,8 @@
 class CGroupMonitorUniverseItem : public CArea2 {
 public:
     static constexpr CColour8 c_colour_plain = CColour8(64, 64, 64, 255);
+    // What the numbers are drawn on.
+    static constexpr CColour8 c_colour_display = CColour8(48, 48, 48, 255);
 
     // Not selected; keeps its background, since it paints none.
     // The output list counts from 1, the Art-Net lists from 0.

@@ -1,5 +1,6 @@
 #include "gui/screens/playback/BlockPlayback.h"
 
+#include "base/Contrast.h"
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -181,9 +182,11 @@ void CBlockPlayback::UpdateControls() {
     }
     m_top->SetLabel(top, false, false, false);
     m_bottom->SetLabel(bottom, false, false, false);
+    // The labels lie on the strip's colour, which its state or the show
+    // chose: black or white, whichever reads on it.
     for (CAreaLabel* label : {m_top, m_bottom}) {
         label->SetColourBrush(m_colour_pen);
-        label->SetColourFont(m_colour_brush);
+        label->SetColourFont(CContrast::TextOn(m_colour_pen));
     }
     m_has_label = !top.empty();
     m_top->SetVisible(m_visible && m_has_label);

@@ -11,6 +11,7 @@
 #include "gui/screens/programmer/XyPainter.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/IconFit.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboManager.h"
@@ -112,12 +113,13 @@ const SPreviewRow* PreviewRowOf(TAttribute attribute) {
 }
 
 // The picture stretched into a square of the image's shorter side, and
-// that square over the image.
+// that square in the image's middle: stretched over a cell of another shape
+// a gobo's circle would read as an oval.
 void PreviewStretchSquare(COrvelImage& image, const COrvelImage& picture) {
     COrvelImage square = image;
     square.ShrinkToProportion(1.0f);
     square.StretchDraw(picture, true);
-    image.StretchDraw(square, true);
+    CIconFit::Draw(image, square);
 }
 
 unsigned PreviewSquareSide(const COrvelImage& image) {
@@ -185,7 +187,7 @@ void PreviewDrawSwitch(const SPreviewRow& row, const CArg& value, COrvelImage& i
         glyph = CToolkitPages::i_glyph_man.Get("display", name, 32);
     }
     if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0) {
-        image.StretchDraw(glyph, true);
+        CIconFit::Draw(image, glyph);
     }
 }
 
@@ -215,7 +217,7 @@ void DrawAttribute(TAttribute attribute, const CArg& value, const CColour8& fore
         COrvelImage glyph;
         CToolkitPages::i_glyph_man.Get(glyph, "shape", CFx::ShapeToString(fx.GetShape()), image.GetWidth());
         if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0) {
-            image.StretchDraw(glyph, true);
+            CIconFit::Draw(image, glyph);
         }
         break;
     }

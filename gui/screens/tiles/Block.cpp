@@ -1,5 +1,6 @@
 #include "gui/screens/tiles/Block.h"
 
+#include "base/Contrast.h"
 #include "base/NotifyCode.h"
 #include "gui/screens/tiles/BlockFixtureSub.h"
 #include "gui/toolkit/Texture.h"
@@ -86,7 +87,9 @@ void CBlock::UpdateColours() {
         pen = m_on ? m_colour_object : m_colour_object.Dim(c_block_dim_not_on);
     }
     CBlock::SetColourPen(pen);
-    CBlock::SetColourFont(m_colour_brush);
+    // The title sits on the pen's band, whose colour is the object's: black
+    // or white, whichever reads on it.
+    CBlock::SetColourFont(m_active ? CContrast::TextOn(pen) : m_colour_brush);
 }
 
 void CBlock::SetColourPen(const CColour8& colour) {

@@ -1,5 +1,6 @@
 #include "gui/screens/tiles/ControlMonitor.h"
 
+#include "base/Contrast.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitHost.h"
 
@@ -53,15 +54,25 @@ void CControlMonitor::SetOnChange(void* user, TCallback callback) {
     m_callback = callback;
 }
 
+CColour8 CControlMonitor::ChannelIdle() {
+    static const CColour8 idle = CContrast::Readable(c_colour_channel_idle, c_colour_background);
+    return idle;
+}
+
+CColour8 CControlMonitor::ValueIdle() {
+    static const CColour8 idle = CContrast::Readable(c_colour_value_idle, c_colour_background);
+    return idle;
+}
+
 CColour8 CControlMonitor::GetChannelColour() const {
-    return c_colour_channel_idle.Interpolate(c_colour_channel_lit, m_item.highlight / c_monitor_channel_span);
+    return ChannelIdle().Interpolate(c_colour_channel_lit, m_item.highlight / c_monitor_channel_span);
 }
 
 CColour8 CControlMonitor::GetValueColour() const {
     if (m_item.value != 0) {
         return c_colour_value_lit;
     }
-    return c_colour_value_idle.Interpolate(c_colour_value_lit, m_item.highlight / c_monitor_value_span);
+    return ValueIdle().Interpolate(c_colour_value_lit, m_item.highlight / c_monitor_value_span);
 }
 
 unsigned CControlMonitor::GetRenderedCount() {

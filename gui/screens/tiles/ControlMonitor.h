@@ -17,6 +17,9 @@ public:
     static constexpr CColour8 c_colour_value_lit = CColour8(0, 255, 0, 255);
     static constexpr CColour8 c_colour_channel_idle = CColour8(48, 48, 48, 255);
     static constexpr CColour8 c_colour_channel_lit = CColour8(127, 127, 127, 255);
+    // The monitors' grey the cells are drawn on; the idle colours above are
+    // shown lifted the least that reads on it (CContrast::Readable).
+    static constexpr CColour8 c_colour_background = CColour8(48, 48, 48, 255);
 
     // 100 x 40, pen (0, 72, 0), an empty item, no callback.
     explicit CControlMonitor(CArea2* parent);
@@ -31,6 +34,9 @@ public:
     CColour8 GetChannelColour() const;
     // Full green for a non-zero value, else brighter with activity.
     CColour8 GetValueColour() const;
+    // The idle colours as shown: readable on the background.
+    static CColour8 ChannelIdle();
+    static CColour8 ValueIdle();
 
     // How many numbers the cells' shared cache has rendered so far.
     static unsigned GetRenderedCount();

@@ -229,6 +229,56 @@ TEST_F(Area2Text, DotsShortenTheMiddleTwoBytesAPass) {
     EXPECT_EQ(text, "abcdefghij");
 }
 
+// A text too wide for its room is cut at its end after a whole character
+// and ends in the font's ellipsis; the cut always fits, and drawn into a
+// target too narrow for the text it shows whole glyphs only.
+TEST_F(Area2Text, TooWideTextsAreCutAfterAWholeCharacterWithAnEllipsis) {
+    const CColour8 white(255, 255, 255, 255);
+    const std::string font = m_area->GetFontName();
+    const unsigned size = m_area->GetFontSize();
+    const std::string ellipsis =
+        CFontManager::GlyphIsProvided(Font(font, size), 0x2026) ? std::string("\xE2\x80\xA6") : std::string("...");
+    const unsigned ellipsisWidth = Width(ellipsis, font, size);
+    const std::string texts[] = {"Bounce", "Fade out", "Random order",
+                                 "\xC3\x9C"
+                                 "berblendzeit \xC3\xA4\xC3\xB6\xC3\xBC",
+                                 "a \xE2\x82\xAC b"};
+    for (const std::string& text : texts) {
+        const unsigned full = Width(text, font, size);
+        for (unsigned width = 0; width <= full + 1; ++width) {
+            const std::string cut = m_area->FitWidth(text, width, size);
+            EXPECT_LE(Width(cut, font, size), width) << text << " in " << width;
+            if (width >= full) {
+                EXPECT_EQ(cut, text) << width;
+                continue;
+            }
+            if (width < ellipsisWidth) {
+                EXPECT_EQ(cut, "") << text << " in " << width;
+                continue;
+            }
+            ASSERT_GE(cut.size(), ellipsis.size()) << text << " in " << width;
+            EXPECT_EQ(cut.substr(cut.size() - ellipsis.size()), ellipsis) << text << " in " << width;
+            const std::string kept = cut.substr(0, cut.size() - ellipsis.size());
+            EXPECT_EQ(text.compare(0, kept.size(), kept), 0) << cut;
+            // The cut ends before a character, never inside one.
+            EXPECT_NE(static_cast<unsigned char>(text[kept.size()]) & 0xC0u, 0x80u) << cut;
+            EXPECT_TRUE(kept.empty() || kept.back() != ' ') << cut;
+        }
+        // Drawn into a target narrower than the text: exactly the cut's
+        // pixels, none of a glyph sliced at the edge.
+        const unsigned narrow = full * 2 / 3;
+        const std::string cut = m_area->FitWidth(text, narrow, size);
+        COrvelImage clipped(narrow, 50, CColour8(0u));
+        m_area->RenderTextToImage(clipped, text, white, size, CPoint(0, 25), 0, 2);
+        COrvelImage roomy(full + 20, 50, CColour8(0u));
+        m_area->RenderTextToImage(roomy, cut, white, size, CPoint(0, 25), 0, 2);
+        EXPECT_EQ(Inked(clipped), Inked(roomy)) << text;
+        EXPECT_GT(Inked(clipped), 0u) << text;
+    }
+    // Without a font (none at size 0) the text stays as it is.
+    EXPECT_EQ(m_area->FitWidth("Bounce", 1, 0), "Bounce");
+}
+
 TEST_F(Area2Text, ShrinkingLowersTheSizeToNineThenCutsWithDots) {
     const std::string longText(300, 'm');
     unsigned size = 12;

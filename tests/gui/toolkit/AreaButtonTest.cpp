@@ -1,10 +1,12 @@
 #include "WidgetTestSupport.h"
 
+#include "base/Contrast.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/ToolkitPages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace area_button_test {
@@ -470,24 +472,26 @@ TEST_F(AreaButtonSoft, HeightOffset) {
 
 TEST_F(AreaButtonSoft, LabelColourAndSmallButtons) {
     CAreaButtonSoft* soft = Soft();
-    soft->SetColourBrush(CColour8(0, 0, 250, 255));
-    soft->SetColourFont(CColour8(250, 0, 0, 255));
+    soft->SetColourBrush(CColour8(0, 0, 90, 255));
+    // Colours that read on their faces, so the label keeps them: yellow on
+    // the dark blue brush, the dark blue on the pressed face.
+    soft->SetColourFont(CColour8(250, 250, 0, 255));
     soft->SetLabel("Ok", false, false, false);
-    EXPECT_GT(Extent(Paint(*soft), CColour8(250, 0, 0, 255)).GetWidth(), 0);
+    EXPECT_GT(Extent(Paint(*soft), CColour8(250, 250, 0, 255)).GetWidth(), 0);
     soft->SetOn(true);
     const COrvelImage on = Paint(*soft);
-    EXPECT_EQ(Extent(on, CColour8(250, 0, 0, 255)).GetWidth(), 0);
-    EXPECT_GT(Extent(on, CColour8(0, 0, 250, 255)).GetWidth(), 0);
+    EXPECT_EQ(Extent(on, CColour8(250, 250, 0, 255)).GetWidth(), 0);
+    EXPECT_GT(Extent(on, CColour8(0, 0, 90, 255)).GetWidth(), 0);
     soft->SetOn(false);
     // Alignment 3 starts the lines at x = 12.
     soft->SetLabelAlignment(3);
-    EXPECT_NEAR(Extent(Paint(*soft), CColour8(250, 0, 0, 255)).GetLeft(), 12, 2);
+    EXPECT_NEAR(Extent(Paint(*soft), CColour8(250, 250, 0, 255)).GetLeft(), 12, 2);
     soft->SetLabelAlignment(0);
-    EXPECT_EQ(Extent(Paint(*soft), CColour8(250, 0, 0, 255)).GetWidth(), 0);
+    EXPECT_EQ(Extent(Paint(*soft), CColour8(250, 250, 0, 255)).GetWidth(), 0);
     soft->SetLabelAlignment(2);
     for (const auto& size : {std::pair<unsigned, unsigned>{10, 40}, {100, 10}, {0, 0}}) {
         soft->SetWidthAndHeight(size.first, size.second, false);
-        EXPECT_EQ(Extent(Paint(*soft), CColour8(250, 0, 0, 255)).GetWidth(), 0) << size.first;
+        EXPECT_EQ(Extent(Paint(*soft), CColour8(250, 250, 0, 255)).GetWidth(), 0) << size.first;
     }
     soft->SetWidthAndHeight(11, 11, false);
     Paint(*soft);
@@ -520,6 +524,45 @@ TEST_F(AreaButtonSoft, IconPlacement) {
         soft->SetIconAlignment(c.alignment);
         soft->SetIconHeightRestriction(c.restriction);
         EXPECT_EQ(Extent(Paint(*soft), blue), c.placed) << c.alignment << " " << c.restriction;
+        m_root->RemoveArea(soft);
+    }
+}
+
+// The label reads on the face it lies on: a pressed face in a pen a screen
+// chose (red for a bundle in use) as on the plain ones, enabled or not.
+TEST_F(AreaButtonSoft, LabelsReadOnTheirFace) {
+    const struct {
+        CColour8 pen;
+        bool on;
+        bool enabled;
+    } cases[] = {{CColour8(255, 0, 0, 255), true, true},      {CColour8(208, 208, 208, 255), true, true},
+                 {CColour8(208, 208, 208, 255), false, true}, {CColour8(255, 0, 0, 255), false, true},
+                 {CColour8(208, 208, 208, 255), true, false}, {CColour8(255, 0, 0, 255), true, false}};
+    for (const auto& c : cases) {
+        CAreaButtonSoft* soft = Soft(true);
+        soft->SetColourBrush(CColour8(48, 48, 48, 255));
+        soft->SetColourFont(CColour8(166, 166, 166, 255));
+        soft->SetColourPen(c.pen);
+        soft->OnResize();
+        soft->SetOn(c.on);
+        soft->SetEnabled(c.enabled);
+        soft->SetLabel("8888", false, false, false);
+        const COrvelImage painted = Paint(*soft);
+        soft->SetLabel("", false, false, false);
+        const COrvelImage bare = Paint(*soft);
+        // The strongest text pixel against the face beside it.
+        const CRect middle = MakeRect(30, 10, 40, 20);
+        double strongest = 0.0;
+        for (int y = middle.GetTop(); y < middle.GetTop() + middle.GetHeight(); ++y) {
+            for (int x = middle.GetLeft(); x < middle.GetLeft() + middle.GetWidth(); ++x) {
+                const CColour8 face = CContrast::Seen(bare.GetPixel(CPoint(x, y)), CColour8(48, 48, 48, 255));
+                const CColour8 ink = CContrast::Seen(painted.GetPixel(CPoint(x, y)), CColour8(48, 48, 48, 255));
+                if (ink != face) {
+                    strongest = std::max(strongest, CContrast::Ratio(ink, face));
+                }
+            }
+        }
+        EXPECT_GE(strongest, CContrast::c_least_text_ratio) << c.pen.GetUnsigned() << " " << c.on << c.enabled;
         m_root->RemoveArea(soft);
     }
 }

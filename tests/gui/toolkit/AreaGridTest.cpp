@@ -4,6 +4,11 @@
 #include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/ToolkitPages.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace area_grid_test {
 
 // What a grid's owner returns and what it was told.
@@ -718,6 +723,62 @@ TEST_F(AreaGrid, CaptionsAndFrameOfAFramedGrid) {
     bare.SetRows(3);
     EXPECT_EQ(bare.GetCaption(0), "");
     Paint(bare);
+}
+
+// The captions a test shows, column by column.
+std::vector<std::string> g_grid_captions;
+void GridCaptions(void*, CArea2*, unsigned column, std::string& caption) {
+    caption = column < g_grid_captions.size() ? g_grid_captions[column] : std::string();
+}
+
+// Captions of narrow custom columns (the universe window's Master beside
+// Outlet, the cuelist window's Fade Out beside Tasks, the patch view's
+// Universe beside Address) end clear of the next caption: shrunk, else cut
+// with an ellipsis.
+TEST_F(AreaGrid, CaptionsKeepClearOfTheNextCaption) {
+    const struct {
+        const char* first;
+        const char* second;
+        unsigned width;
+    } cases[] = {{"MASTER", "OUTLET", 50},
+                 {"FADE OUT", "TASKS", 60},
+                 {"FADE OUT", "TASKS", 80},
+                 {"UNIVERSE", "ADDRESS", 55},
+                 {"CONDITION", "DELAY", 30}};
+    for (const auto& c : cases) {
+        CAreaGrid* grid = Grid(true);
+        grid->SetAutoWidth(false);
+        grid->SetColumns(2);
+        grid->SetCustomWidth(0, c.width);
+        grid->SetCustomWidth(1, 150);
+        grid->SetOnGetCaption(nullptr, &GridCaptions);
+        const CRect band = MakeRect(0, 0, 360, static_cast<int>(grid->GetCaptionHeight()));
+        // The caption's ink: where the painted band differs from the bare one.
+        const auto ink = [&](const std::vector<std::string>& captions, const COrvelImage& bare) {
+            g_grid_captions = captions;
+            const COrvelImage painted = Paint(*grid).Crop(band);
+            int left = band.GetWidth();
+            int right = -1;
+            for (unsigned y = 0; y < painted.GetHeight(); ++y) {
+                for (unsigned x = 0; x < painted.GetWidth(); ++x) {
+                    if (painted.GetPixel(x, y) != bare.GetPixel(x, y)) {
+                        left = std::min(left, static_cast<int>(x));
+                        right = std::max(right, static_cast<int>(x));
+                    }
+                }
+            }
+            return std::pair<int, int>(left, right);
+        };
+        g_grid_captions = {"", ""};
+        const COrvelImage bare = Paint(*grid).Crop(band);
+        const auto first = ink({c.first, ""}, bare);
+        const auto second = ink({"", c.second}, bare);
+        ASSERT_GE(first.second, 0) << c.first;
+        ASSERT_GE(second.second, 0) << c.second;
+        EXPECT_LT(first.second + 2, second.first) << c.first << " in " << c.width;
+        m_root->RemoveArea(grid);
+    }
+    g_grid_captions.clear();
 }
 
 TEST_F(AreaGrid, TinyAndEmptyAreasPaint) {

@@ -347,6 +347,30 @@ TEST_F(AreaGroupImage, SwatchTakesThePenAndSwallowsPressesWhileDisabled) {
     EXPECT_TRUE(calls.calls.empty());
 }
 
+// A swatch's name lies on its colour, which the library chose: black on
+// pale colours, white on dark ones, whatever the font colour.
+TEST_F(AreaGroupImage, SwatchNamesReadOnTheirColour) {
+    CAreaSwatch* swatch = Place(new CAreaSwatch(m_root.get()));
+    swatch->SetColourFont(CColour8(255, 255, 255, 255));
+    swatch->SetLabel("Lavender");
+    swatch->OnResize();
+    const CColour8 black(0, 0, 0, 255);
+    const CColour8 white(255, 255, 255, 255);
+    const struct {
+        CColour8 pen;
+        CColour8 text;
+    } cases[] = {{CColour8(255, 255, 192, 255), black},
+                 {CColour8(230, 230, 250, 255), black},
+                 {CColour8(255, 255, 255, 255), black},
+                 {CColour8(0, 0, 128, 255), white},
+                 {CColour8(128, 0, 0, 255), white}};
+    for (const auto& c : cases) {
+        swatch->SetColourPen(c.pen);
+        const COrvelImage painted = Paint(*swatch);
+        EXPECT_GT(Count(painted, c.text), 5u) << c.pen.GetUnsigned();
+    }
+}
+
 // --- window base ---
 
 TEST_F(AreaGroupImage, WindowStoresTheReturnWindowBeforeCallingBack) {

@@ -7,6 +7,10 @@
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/AreaUpDownTriple.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace area_radio_updown_test {
 
 class AreaRadioUpDown : public CWidgetTest {
@@ -109,6 +113,42 @@ TEST_F(AreaRadioUpDown, RadioShortensTextsInTheMiddle) {
         radio->SetIndex(index);
         radio->OnResize();
         Paint(*radio);
+    }
+}
+
+// The cuelist window's repeat switch at the widths the console sizes give
+// it and narrower: each option's text stays off the dividers and out of
+// its neighbours' segments, shrunk or cut with an ellipsis.
+TEST_F(AreaRadioUpDown, RadioTextsStayInsideTheirSegments) {
+    const std::vector<std::string> options = {"Loop", "Bounce", "Random", "Off"};
+    const auto count = static_cast<unsigned>(options.size());
+    for (const unsigned width : {100u, 120u, 140u, 165u, 200u, 260u}) {
+        CAreaRadio* radio = Place(new CAreaRadio(m_root.get(), count));
+        radio->SetWidthAndHeight(width, 30, false);
+        radio->SetIndex(count);
+        radio->OnResize();
+        const COrvelImage bare = Paint(*radio);
+        const int segment = static_cast<int>(width / count);
+        for (unsigned shown = 0; shown < count; ++shown) {
+            for (unsigned i = 0; i < count; ++i) {
+                radio->SetString(i, i == shown ? options[i] : std::string());
+            }
+            const COrvelImage alone = Paint(*radio);
+            int left = static_cast<int>(width);
+            int right = -1;
+            for (unsigned y = 0; y < alone.GetHeight(); ++y) {
+                for (unsigned x = 0; x < alone.GetWidth(); ++x) {
+                    if (alone.GetPixel(x, y) != bare.GetPixel(x, y)) {
+                        left = std::min(left, static_cast<int>(x));
+                        right = std::max(right, static_cast<int>(x));
+                    }
+                }
+            }
+            ASSERT_GE(right, 0) << options[shown] << " at " << width;
+            EXPECT_GT(left, static_cast<int>(shown) * segment) << options[shown] << " at " << width;
+            EXPECT_LT(right, static_cast<int>(shown + 1) * segment) << options[shown] << " at " << width;
+        }
+        m_root->RemoveArea(radio);
     }
 }
 

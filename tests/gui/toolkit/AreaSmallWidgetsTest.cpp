@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "base/Contrast.h"
 #include "gui/toolkit/AreaBezel.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
@@ -8,6 +9,9 @@
 #include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/ToolkitPages.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace area_small_widgets_test {
 
@@ -166,8 +170,9 @@ TEST_F(AreaCaptionBar, ColoursFollowTheBrush) {
     EXPECT_NE(caption->GetColourFont(), CColour8(1, 2, 3, 255));
     caption->SetColourBrush(CColour8(250, 250, 0, 255));
     EXPECT_EQ(caption->GetColourFont(), CColour8(250, 250, 0, 255));
-    caption->SetColourPen(CColour8(0, 120, 0, 255));
-    EXPECT_EQ(caption->GetBarImage().GetPixel(49u, 100u).GetGreen(), 120);
+    // A dark bar, on which the brush-coloured text reads as it is.
+    caption->SetColourPen(CColour8(0, 60, 0, 255));
+    EXPECT_EQ(caption->GetBarImage().GetPixel(49u, 100u).GetGreen(), 60);
     EXPECT_GT(caption->GetBarImage().GetPixel(49u, 100u).GetAlpha(), 100);
 
     // The text stands, reading upwards: taller than wide.
@@ -175,6 +180,31 @@ TEST_F(AreaCaptionBar, ColoursFollowTheBrush) {
     const CRect text = Extent(Paint(*caption), CColour8(250, 250, 0, 255));
     EXPECT_GT(text.GetHeight(), text.GetWidth());
     EXPECT_NEAR(text.GetTop() + text.GetHeight() / 2.0, 100, 3);
+}
+
+// On a bar too close to the brush the text is shifted the least that reads.
+TEST_F(AreaCaptionBar, TextReadsOnItsBar) {
+    CAreaCaptionBar* caption = Caption(false);
+    caption->SetColourBrush(CColour8(48, 48, 48, 255));
+    caption->SetLabel("Playback 1.1", false, false, false);
+    for (const CColour8& pen : {CColour8(128, 16, 64, 255), CColour8(87, 253, 233, 255), CColour8(48, 48, 48, 255)}) {
+        caption->SetColourPen(pen);
+        const COrvelImage painted = Paint(*caption);
+        caption->SetLabel("", false, false, false);
+        const COrvelImage bare = Paint(*caption);
+        caption->SetLabel("Playback 1.1", false, false, false);
+        double strongest = 0.0;
+        for (unsigned y = 0; y < painted.GetHeight(); ++y) {
+            for (unsigned x = 0; x < painted.GetWidth(); ++x) {
+                const CColour8 under = CContrast::Seen(bare.GetPixel(x, y), CColour8(48, 48, 48, 255));
+                const CColour8 ink = CContrast::Seen(painted.GetPixel(x, y), CColour8(48, 48, 48, 255));
+                if (ink != under) {
+                    strongest = std::max(strongest, CContrast::Ratio(ink, under));
+                }
+            }
+        }
+        EXPECT_GE(strongest, CContrast::c_least_text_ratio) << pen.GetUnsigned();
+    }
 }
 
 TEST_F(AreaCaptionBar, LabelUpperCaseAndFit) {
@@ -271,15 +301,22 @@ TEST_F(AreaCheckbox, StatesPaint) {
     const CColour8 font(200, 0, 0, 255);
     // The inside of the square: (5, 5, 30, 30).
     const CRect inner = MakeRect(5, 5, 30, 30);
+    std::vector<COrvelImage> painted_states;
     for (TCheckBoxState state = 0; state <= 3; ++state) {
         check->SetState(state);
         EXPECT_EQ(check->GetOn(), state == 1 || state == 2);
         const COrvelImage painted = Paint(*check);
+        painted_states.push_back(painted);
         if (state == 0) {
             EXPECT_EQ(Extent(painted, brush), inner);
         } else if (state == 3) {
             // A bar a third wide and an eighth high, in the middle.
             EXPECT_EQ(Extent(painted, font), MakeRect(15, 19, 10, 3));
+        } else if (state == 2) {
+            // Mixed: a dash three fifths wide and a sixth high in the
+            // middle, on the brush, where on shows a tick.
+            EXPECT_EQ(Extent(painted.Crop(inner), pen), MakeRect(6, 12, 18, 5));
+            EXPECT_EQ(Extent(painted, brush), inner);
         } else {
             EXPECT_EQ(Extent(painted, brush).GetWidth(), 0);
             // The tick lies inside the square, spanning most of it.
@@ -288,6 +325,12 @@ TEST_F(AreaCheckbox, StatesPaint) {
             EXPECT_GE(mark.GetHeight(), 15) << state;
             EXPECT_GT(Count(painted.Crop(inner), pen), 40u) << state;
             EXPECT_EQ(painted.Crop(inner).GetPixel(15u, 2u).GetAlpha(), 0) << state;
+        }
+    }
+    // Each state reads apart from the others, mixed above all from on.
+    for (unsigned a = 0; a < painted_states.size(); ++a) {
+        for (unsigned b = a + 1; b < painted_states.size(); ++b) {
+            EXPECT_NE(painted_states[a], painted_states[b]) << a << " " << b;
         }
     }
     // Disabled: the checkerboard of the brush over the whole box.

@@ -1,5 +1,6 @@
 #include "gui/screens/ScreenTestSupport.h"
 
+#include "base/Contrast.h"
 #include "base/NotifyCode.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
@@ -83,6 +84,12 @@ TEST_F(WindowMonitorOutputTest, ListsEveryUniverseInTwoColumns) {
     const CRect client = List()->GetClientRect();
     const int w = client.GetWidth() / 2;
     const int h = client.GetHeight() / 35;
+    // The plain (64, 64, 64) is shown lifted the least that reads on the
+    // display's grey.
+    const CColour8 plain = List()->GetItem(1)->GetTextColour();
+    EXPECT_GE(CContrast::Ratio(plain, CGroupMonitorUniverseItem::c_colour_display), CContrast::c_least_text_ratio);
+    EXPECT_LT(CContrast::Ratio(plain, CGroupMonitorUniverseItem::c_colour_display),
+              CContrast::c_least_text_ratio + 0.15);
     for (unsigned i = 0; i < 70; ++i) {
         SCOPED_TRACE(i);
         CGroupMonitorUniverseItem* item = List()->GetItem(i);
@@ -92,7 +99,7 @@ TEST_F(WindowMonitorOutputTest, ListsEveryUniverseInTwoColumns) {
         EXPECT_EQ(item->GetRect(), RectOf(client.GetLeft() + static_cast<int>(i % 2) * w,
                                           client.GetTop() + static_cast<int>(i / 2) * h, w - 2, h - 2));
         EXPECT_EQ(item->GetSelected(), i == 0);
-        EXPECT_EQ(item->GetTextColour(), i == 0 ? item->GetColourPen() : CColour8(64, 64, 64, 255));
+        EXPECT_EQ(item->GetTextColour(), i == 0 ? item->GetColourPen() : plain);
     }
 }
 

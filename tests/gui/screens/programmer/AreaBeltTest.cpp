@@ -6,6 +6,7 @@
 #include "base/Fx.h"
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/toolkit/AudioOutManager.h"
+#include "gui/toolkit/IconFit.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboLibrary.h"
@@ -625,13 +626,13 @@ TEST_F(CAreaBeltTest, PaintingNumberLabelDimmingAndKnob) {
 }
 
 // The preview stretched into the square of the image's shorter side, and
-// that square over the image.
+// that square in the image's middle, undistorted.
 COrvelImage BeltPreviewSquare(const COrvelImage& seed, const COrvelImage& picture) {
     COrvelImage image = seed;
     COrvelImage square = image;
     square.ShrinkToProportion(1.0f);
     square.StretchDraw(picture, true);
-    image.StretchDraw(square, true);
+    CIconFit::Draw(image, square);
     return image;
 }
 
@@ -651,9 +652,10 @@ TEST_F(CAreaBeltTest, DrawAttributeWithTheShippedGlyphsGobosAndAFixtureTypesWhee
         EXPECT_NE(image.GetWidth(), 0u) << page << " " << name;
         return image;
     };
+    // Glyphs keep their proportion in the wider cell.
     const auto stretched = [&](const COrvelImage& picture) {
         COrvelImage image = seed;
-        image.StretchDraw(picture, true);
+        CIconFit::Draw(image, picture);
         return image;
     };
     CFx circle;

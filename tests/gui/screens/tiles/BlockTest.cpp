@@ -26,21 +26,25 @@ struct SPenCase {
     bool active;
     bool on;
     CColour8 pen;
+    // The title's colour on the pen's band; the brush's when transparent.
+    CColour8 font;
 };
 
 TEST_F(BlockTest, PenFollowsActiveAndOnAndTintsTheFrame) {
+    const CColour8 brush(0, 0, 0, 0);
+    // An active tile's title is black or white, whichever reads on its band.
     const SPenCase cases[] = {
-        {false, false, CColour8(48, 48, 48, 255)},
-        {false, true, CColour8(48, 48, 48, 255)},
-        {true, false, c_fixture_colour.Dim(0.5f)},
-        {true, true, c_fixture_colour},
+        {false, false, CColour8(48, 48, 48, 255), brush},
+        {false, true, CColour8(48, 48, 48, 255), brush},
+        {true, false, c_fixture_colour.Dim(0.5f), CColour8(255, 255, 255, 255)},
+        {true, true, c_fixture_colour, CColour8(0, 0, 0, 255)},
     };
     for (const SPenCase& c : cases) {
         CCountingBlock* tile = Tile();
         tile->SetActive(c.active);
         tile->SetOn(c.on);
         EXPECT_EQ(tile->GetColourPen(), c.pen) << c.active << c.on;
-        EXPECT_EQ(tile->GetColourFont(), tile->GetColourBrush());
+        EXPECT_EQ(tile->GetColourFont(), c.font == brush ? tile->GetColourBrush() : c.font) << c.active << c.on;
         // The frame's outline sits on the left edge half-way down.
         const COrvelImage& frame = tile->GetFrame();
         ASSERT_EQ(frame.GetWidth(), 117);

@@ -1,5 +1,6 @@
 #include "gui/screens/ScreenTestSupport.h"
 
+#include "base/Contrast.h"
 #include "gui/screens/tiles/ControlMonitor.h"
 
 #include <string>
@@ -51,8 +52,16 @@ struct SColourCase {
 };
 
 TEST_F(ControlMonitorTest, NumbersAndColoursFollowTheItem) {
-    const CColour8 grey(48, 48, 48, 255);
-    const CColour8 dark(0, 72, 0, 255);
+    // The idle grey and green, (48, 48, 48) and (0, 72, 0), are shown lifted
+    // the least that reads on the monitor's grey.
+    const CColour8 grey = CControlMonitor::ChannelIdle();
+    const CColour8 dark = CControlMonitor::ValueIdle();
+    for (const CColour8& idle : {grey, dark}) {
+        const double ratio = CContrast::Ratio(idle, CControlMonitor::c_colour_background);
+        EXPECT_GE(ratio, CContrast::c_least_text_ratio);
+        EXPECT_LT(ratio, CContrast::c_least_text_ratio + 0.15);
+    }
+    EXPECT_GT(dark.GetGreen(), 72);
     const CColour8 green(0, 255, 0, 255);
     const SColourCase cases[] = {
         {Item(0, 0, 0), "001", "000", grey, dark},
@@ -63,7 +72,7 @@ TEST_F(ControlMonitorTest, NumbersAndColoursFollowTheItem) {
         {Item(255, 30, 9), "010", "255", grey.Interpolate(CColour8(127, 127, 127, 255), 30 / 255.0f), green},
     };
     CControlMonitor* cell = Cell();
-    EXPECT_EQ(cell->GetColourPen(), dark);
+    EXPECT_EQ(cell->GetColourPen(), CColour8(0, 72, 0, 255));
     for (const SColourCase& c : cases) {
         cell->SetValue(c.item);
         EXPECT_EQ(cell->GetChannelColour(), c.channel_colour) << c.channel;
