@@ -19,6 +19,7 @@
 // seconds (8). Exits 1 when the program cannot be measured (no X server, no
 // start, no clean exit); missed budgets are printed, not failed.
 
+#include "BenchProgramShow.h"
 #include "BenchScreenSetup.h"
 
 #include "app/App.h"
@@ -74,9 +75,6 @@ namespace {
 namespace fs = std::filesystem;
 using TDisplayClock = std::chrono::steady_clock;
 
-constexpr unsigned c_display_universes = 64;
-constexpr unsigned c_display_cells = 170;
-constexpr unsigned c_display_steps = 4;
 // At rest on a display: the whole process's share of one core and its
 // resident memory.
 constexpr double c_display_budget_core = 0.01;
@@ -85,165 +83,6 @@ constexpr int c_display_start_ms = 60000;
 
 int g_seconds = 20;
 int g_warm_up = 8;
-
-class CDisplayEngine : public CEngine {
-public:
-    CDisplayEngine() = default;
-};
-
-std::string DisplayRange(const char* function, unsigned offset) {
-    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) + "\">0,255</range>";
-}
-
-std::string DisplayBarModel() {
-    std::string xml = "<model label=\"Bar 170\" class=\"Led\">";
-    for (unsigned c = 0; c < c_display_cells; ++c) {
-        xml += "<sub><part attribute=\"Colour RGB\">" + DisplayRange("Red", c * 3) + DisplayRange("Green", c * 3 + 1) +
-               DisplayRange("Blue", c * 3 + 2) + "</part></sub>";
-    }
-    return xml + "</model>";
-}
-
-fs::path DisplayDataFolder(const fs::path& home) {
-    return home / "Marrowfield" / "LantaraPro";
-}
-
-void DisplayWriteOptions(const fs::path& home) {
-    const fs::path data = DisplayDataFolder(home);
-    fs::create_directories(data);
-    std::ofstream(data / "options.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-                                           "<orvel><options><show_file>"
-                                        << (data / "show01.xml").string()
-                                        << "</show_file><check_updates>off</check_updates></options></orvel>\n";
-}
-
-// Builds the show with an engine of this process (no thread, no servers)
-// and saves it through the show file manager into the home's data folder.
-class CDisplayShowWriter {
-public:
-    explicit CDisplayShowWriter(const fs::path& home) : m_home(home) {
-        auto platform = std::make_unique<CBenchPlatform>();
-        platform->DeterminePaths(home.string(), "LantaraPro", "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        const fs::path user = CApp::GetPathCommonData() / "Personalities" / "User";
-        fs::create_directories(user);
-        std::ofstream(user / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << DisplayBarModel() << "</manufacturer></personalities>\n";
-        m_engine = std::make_unique<CDisplayEngine>();
-        m_engine->StartUp();
-        m_engine->GetFileManager()->WaitForDocument();
-        for (unsigned i = 0; i < 50; ++i) {
-            Cycle();
-        }
-    }
-    ~CDisplayShowWriter() {
-        m_engine.reset();
-        CApp::i_clock.reset();
-        CApp::i_platform.reset();
-    }
-    CDisplayShowWriter(const CDisplayShowWriter&) = delete;
-    CDisplayShowWriter& operator=(const CDisplayShowWriter&) = delete;
-
-    // `options`: the show's start opens the options view, as a system
-    // actionlist's start-up action does.
-    bool Write(bool options) {
-        CPersManufacturer* bench = m_engine->GetPersonalityManager()->GetItemUser("Bench");
-        if (bench == nullptr) {
-            return false;
-        }
-        bench->LoadBlocking();
-        CPersModel* model = bench->GetItem("Bar 170");
-        if (model == nullptr) {
-            return false;
-        }
-        const CPersonality bar(bench, model, nullptr);
-        CUniverseManager& universes = *m_engine->GetUniverseManager();
-        while (universes.GetCount() < c_display_universes) {
-            universes.Add(false);
-        }
-        CFixtureManager& fixtures = *m_engine->GetFixtureManager();
-        std::vector<CFixture*> bars;
-        for (unsigned u = 0; u < c_display_universes; ++u) {
-            CUniverse* universe = universes.GetItem(u);
-            universe->SetArtNetSubUni(static_cast<unsigned char>(u));
-            CFixture* fixture = fixtures.Add(bar, std::string(), -1, true);
-            if (fixture == nullptr || fixture->GetCount() != c_display_cells) {
-                return false;
-            }
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(u);
-            address.address = 1;
-            fixture->SetAddress(address, true);
-            bars.push_back(fixture);
-        }
-        CCuelist* chase = m_engine->GetCueManager()->Add("Chase", -1, true);
-        chase->SetRepeat(rpLoop);
-        for (CFixture* fixture : bars) {
-            for (unsigned c = 0; c < c_display_cells; ++c) {
-                chase->AddTarget(fixture->GetItem(c), true);
-            }
-        }
-        for (unsigned step = 0; step < c_display_steps; ++step) {
-            CCue* cue = chase->AddCue(step, false, true);
-            for (unsigned t = 0; t < c_display_universes * c_display_cells; ++t) {
-                const auto v = static_cast<unsigned char>((step * 85 + t % c_display_cells * 7) % 256);
-                cue->GetItem(t)->Add(atColourRgb, true)->SetArgument(CArg(CColour16(CColour8(v, v, v, 255))));
-            }
-        }
-        CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
-        if (playbacks.GetCount(ptFader) == 0) {
-            playbacks.Add(ptFader, -1, true);
-        }
-        // Assigned, not started: nothing plays.
-        CPlayback* playback = playbacks.GetItemPlayback(ptFader, 0);
-        if (playback == nullptr) {
-            return false;
-        }
-        playback->Assign(chase);
-        if (options && !AddOptionsViewAtStart()) {
-            return false;
-        }
-        Cycle();
-        const fs::path file = DisplayDataFolder(m_home) / "show01.xml";
-        CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
-        item.SetArgument1(CArg(file));
-        CCmdMacro macro;
-        macro.Add(item);
-        m_engine->Receive(macro);
-        Cycle();
-        m_engine->GetFileManager()->WaitForSave();
-        std::error_code error;
-        return fs::file_size(file, error) > 0 && !error;
-    }
-
-private:
-    bool AddOptionsViewAtStart() {
-        CActionlist* list = m_engine->GetActionManager()->Add(asSystem, -1, true);
-        CAction* action = list != nullptr ? list->Add(tstUnknown, -1, true) : nullptr;
-        CActionTask* task = action != nullptr ? action->Add(attDashboardMenu, -1, true) : nullptr;
-        if (task == nullptr || action->GetTrigger().GetType() != attStartup) {
-            return false;
-        }
-        task->SetFeature(atfeOptions);
-        task->SetFunction(atfuSet);
-        task->SetParameter1(CArg(true));
-        return true;
-    }
-
-    void Cycle() {
-        m_engine->Cycle(m_schedular, m_save_timer);
-        m_engine->DrainToGui([](const CCmdMacro&) {});
-    }
-
-    fs::path m_home;
-    std::unique_ptr<CDisplayEngine> m_engine;
-    CSchedular m_schedular{static_cast<float>(g_hertz_engine), [] {}, [](uint32_t) {}};
-    float m_save_timer = 0.0f;
-};
 
 // An X server of the benchmark's own in this (loopback-only) namespace; the
 // server picks a free display number and writes it to a pipe.
@@ -302,37 +141,8 @@ private:
     std::string m_display;
 };
 
-double DisplayProcessSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) {
-        return 0.0;
-    }
-    // Fields after the name start with the third, the state; user and
-    // system time are the 14th and 15th.
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    for (int n = 3; n <= 15 && fields >> field; ++n) {
-        if (n == 14) {
-            user = std::stoull(field);
-        } else if (n == 15) {
-            system = std::stoull(field);
-        }
-    }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 double DisplayResidentMb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
+    return BenchStatusMb(pid, "VmRSS:");
 }
 
 // The kind of memory a mapping holds, by its name in smaps.
@@ -440,11 +250,11 @@ bool DisplayMeasure(const std::string& program, const fs::path& home, const std:
         return false;
     }
     std::this_thread::sleep_for(std::chrono::seconds(g_warm_up));
-    const double cpu_start = DisplayProcessSeconds(child.Pid());
+    const double cpu_start = BenchProcessSeconds(child.Pid());
     const auto start = TDisplayClock::now();
     std::this_thread::sleep_for(std::chrono::seconds(g_seconds));
     const double wall = std::chrono::duration<double>(TDisplayClock::now() - start).count();
-    const double core = (DisplayProcessSeconds(child.Pid()) - cpu_start) / wall;
+    const double core = (BenchProcessSeconds(child.Pid()) - cpu_start) / wall;
     const double resident = DisplayResidentMb(child.Pid());
     const std::map<std::string, double> kinds = DisplayResidentByKind(child.Pid(), program);
     child.Signal(SIGTERM);
@@ -473,24 +283,6 @@ bool DisplayMeasure(const std::string& program, const fs::path& home, const std:
     return clean;
 }
 
-std::string DisplayProgramPath(const char* self) {
-    if (const char* path = std::getenv("LANTARA_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    const fs::path bench = error ? fs::path(self) : exe;
-    return (bench.parent_path().parent_path() / "LantaraPro").string();
-}
-
-fs::path DisplayTemporaryHome() {
-    std::string pattern = (fs::temp_directory_path() / "lantara-display-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -509,7 +301,7 @@ int main(int argc, char** argv) {
         std::printf("FAILED: the program is started only inside the loopback-only namespace (isolated-net)\n");
         return 1;
     }
-    const std::string program = DisplayProgramPath(argv[0]);
+    const std::string program = BenchProgramPath(argv[0]);
     if (!fs::is_regular_file(program)) {
         std::printf("FAILED: no program at %s\n", program.c_str());
         return 1;
@@ -523,19 +315,24 @@ int main(int argc, char** argv) {
     }
     bool failed = false;
     for (const SDisplayRun& run : c_display_runs) {
-        const fs::path home = DisplayTemporaryHome();
+        const fs::path home = BenchTemporaryHome("display");
         if (home.empty()) {
             std::printf("FAILED: no temporary home\n");
             return 1;
         }
         {
-            CDisplayShowWriter writer(home);
-            if (!writer.Write(run.options)) {
+            CBenchProgramShowWriter writer(home);
+            SBenchProgramShow show;
+            // Assigned, not started, and no output on: nothing plays.
+            show.artnet = false;
+            show.playing = false;
+            show.options_view = run.options;
+            if (!writer.Write(show)) {
                 std::printf("FAILED: the show could not be written\n");
                 failed = true;
             }
         }
-        DisplayWriteOptions(home);
+        BenchProgramWriteOptions(home);
         failed = failed || !DisplayMeasure(program, home, server.GetDisplay(), run);
         std::error_code ignored;
         fs::remove_all(home, ignored);

@@ -19,6 +19,7 @@
 // start, no clean exit) or the chase missed a budget.
 
 #include "BenchBudget.h"
+#include "BenchProgramShow.h"
 #include "BenchScreenSetup.h"
 
 #include "app/App.h"
@@ -77,14 +78,8 @@ namespace fs = std::filesystem;
 using TRunClock = std::chrono::steady_clock;
 
 constexpr unsigned c_run_max_universes = 64;
-constexpr unsigned c_run_cells = 170;
-constexpr unsigned c_run_steps = 4;
-constexpr double c_run_fade = 0.5;
 constexpr uint16_t c_run_artnet_port = 6454;
 constexpr uint16_t c_run_sacn_port = 5568;
-// sACN universes of the show start here, so that they differ from the
-// Art-Net port-addresses 0 to 63.
-constexpr unsigned c_run_sacn_first = 1;
 constexpr unsigned c_run_groups_per_socket = 16;
 
 // The budgets of a show by its universes: the whole process's share of one
@@ -108,222 +103,8 @@ int g_warm_up = 5;
 bool g_sacn = false;
 bool g_options_view = false;
 
-class CRunEngine : public CEngine {
-public:
-    CRunEngine() = default;
-};
-
-std::string RunRange(const char* function, unsigned offset) {
-    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) + "\">0,255</range>";
-}
-
-std::string RunBarModel() {
-    std::string xml = "<model label=\"Bar 170\" class=\"Led\">";
-    for (unsigned c = 0; c < c_run_cells; ++c) {
-        xml += "<sub><part attribute=\"Colour RGB\">" + RunRange("Red", c * 3) + RunRange("Green", c * 3 + 1) +
-               RunRange("Blue", c * 3 + 2) + "</part></sub>";
-    }
-    return xml + "</model>";
-}
-
-// The data folder of a first start in `home`, the settings naming the show
-// with the update check off.
-fs::path RunDataFolder(const fs::path& home) {
-    return home / "Marrowfield" / "LantaraPro";
-}
-
-void RunWriteOptions(const fs::path& home) {
-    const fs::path data = RunDataFolder(home);
-    fs::create_directories(data);
-    std::ofstream(data / "options.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-                                           "<orvel><options><show_file>"
-                                        << (data / "show01.xml").string()
-                                        << "</show_file><check_updates>off</check_updates></options></orvel>\n";
-}
-
-// Builds the show with an engine of this process (no thread, no servers)
-// and saves it through the show file manager into the home's data folder.
-class CRunShowWriter {
-public:
-    explicit CRunShowWriter(const fs::path& home) : m_home(home) {
-        auto platform = std::make_unique<CBenchPlatform>();
-        platform->DeterminePaths(home.string(), "LantaraPro", "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        const fs::path user = CApp::GetPathCommonData() / "Personalities" / "User";
-        fs::create_directories(user);
-        std::ofstream(user / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << RunBarModel() << "</manufacturer></personalities>\n";
-        m_engine = std::make_unique<CRunEngine>();
-        m_engine->StartUp();
-        m_engine->GetFileManager()->WaitForDocument();
-        for (unsigned i = 0; i < 50; ++i) {
-            Cycle();
-        }
-    }
-    ~CRunShowWriter() {
-        m_engine.reset();
-        CApp::i_clock.reset();
-        CApp::i_platform.reset();
-    }
-    CRunShowWriter(const CRunShowWriter&) = delete;
-    CRunShowWriter& operator=(const CRunShowWriter&) = delete;
-
-    bool Write() {
-        CPersManufacturer* bench = m_engine->GetPersonalityManager()->GetItemUser("Bench");
-        if (bench == nullptr) {
-            return false;
-        }
-        bench->LoadBlocking();
-        CPersModel* model = bench->GetItem("Bar 170");
-        if (model == nullptr) {
-            return false;
-        }
-        const CPersonality bar(bench, model, nullptr);
-        CUniverseManager& universes = *m_engine->GetUniverseManager();
-        while (universes.GetCount() < g_universes) {
-            universes.Add(false);
-        }
-        CFixtureManager& fixtures = *m_engine->GetFixtureManager();
-        std::vector<CFixture*> bars;
-        for (unsigned u = 0; u < g_universes; ++u) {
-            CUniverse* universe = universes.GetItem(u);
-            universe->SetArtNetEnabled(true);
-            universe->SetArtNetSubUni(static_cast<unsigned char>(u));
-            universe->SetsAcnEnabled(g_sacn);
-            universe->SetsAcnUniverse(c_run_sacn_first + u);
-            CFixture* fixture = fixtures.Add(bar, std::string(), -1, true);
-            if (fixture == nullptr || fixture->GetCount() != c_run_cells) {
-                return false;
-            }
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(u);
-            address.address = 1;
-            fixture->SetAddress(address, true);
-            bars.push_back(fixture);
-        }
-        // After the patch: every fixture added later would make the cue
-        // manager check the list's targets again.
-        CCuelist* chase = m_engine->GetCueManager()->Add("Chase", -1, true);
-        chase->SetRepeat(rpLoop);
-        for (CFixture* fixture : bars) {
-            for (unsigned c = 0; c < c_run_cells; ++c) {
-                chase->AddTarget(fixture->GetItem(c), true);
-            }
-        }
-        for (unsigned step = 0; step < c_run_steps; ++step) {
-            // Every cue follows the one before as soon as its fade is done.
-            CCue* cue = chase->AddCue(step, false, true);
-            cue->SetCondition(ccFollow);
-            cue->SetDelay(CTime(), true);
-            cue->SetFadeIn(CTime(c_run_fade), true);
-            cue->SetFadeOut(CTime(c_run_fade), true);
-            for (unsigned t = 0; t < g_universes * c_run_cells; ++t) {
-                const auto v = static_cast<unsigned char>((step * 85 + t % c_run_cells * 7) % 256);
-                const CColour16 colour(
-                    CColour8(v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(v * 3 % 256), 255));
-                cue->GetItem(t)->Add(atColourRgb, true)->SetArgument(CArg(colour));
-            }
-        }
-        CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
-        if (playbacks.GetCount(ptFader) == 0) {
-            playbacks.Add(ptFader, -1, true);
-        }
-        CPlayback* playback = playbacks.GetItemPlayback(ptFader, 0);
-        if (playback == nullptr) {
-            return false;
-        }
-        playback->Assign(chase);
-        playback->SetIntensity(1.0f);
-        // Started when the show has loaded.
-        playback->SetBackground(true);
-        if (g_options_view && !AddOptionsViewAtStart()) {
-            return false;
-        }
-        Cycle();
-
-        const fs::path file = RunDataFolder(m_home) / "show01.xml";
-        CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
-        item.SetArgument1(CArg(file));
-        CCmdMacro macro;
-        macro.Add(item);
-        m_engine->Receive(macro);
-        Cycle();
-        // The show is written on the file manager's writer thread.
-        m_engine->GetFileManager()->WaitForSave();
-        std::error_code error;
-        return fs::file_size(file, error) > 0 && !error;
-    }
-
-private:
-    // The show's start presses the display's options button, as a system
-    // actionlist's start-up action does.
-    bool AddOptionsViewAtStart() {
-        CActionlist* list = m_engine->GetActionManager()->Add(asSystem, -1, true);
-        CAction* action = list != nullptr ? list->Add(tstUnknown, -1, true) : nullptr;
-        CActionTask* task = action != nullptr ? action->Add(attDashboardMenu, -1, true) : nullptr;
-        if (task == nullptr || action->GetTrigger().GetType() != attStartup) {
-            return false;
-        }
-        task->SetFeature(atfeOptions);
-        task->SetFunction(atfuSet);
-        task->SetParameter1(CArg(true));
-        return true;
-    }
-
-    void Cycle() {
-        m_engine->Cycle(m_schedular, m_save_timer);
-        m_engine->DrainToGui([](const CCmdMacro&) {});
-    }
-
-    fs::path m_home;
-    std::unique_ptr<CRunEngine> m_engine;
-    CSchedular m_schedular{static_cast<float>(g_hertz_engine), [] {}, [](uint32_t) {}};
-    float m_save_timer = 0.0f;
-};
-
-// Processor seconds (user and system) the process has used so far.
-double RunProcessSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) {
-        return 0.0;
-    }
-    // Fields after the name start with the third, the state; user and
-    // system time are the 14th and 15th.
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    for (int n = 3; n <= 15 && fields >> field; ++n) {
-        if (n == 14) {
-            user = std::stoull(field);
-        } else if (n == 15) {
-            system = std::stoull(field);
-        }
-    }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// A field of /proc/PID/status in kB, as MB: VmRSS now, VmHWM the highest
-// since the start.
-double RunStatusMb(pid_t pid, const char* field) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    const size_t length = std::strlen(field);
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, length, field) == 0) {
-            return std::stod(line.substr(length)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
-
 double RunResidentMb(pid_t pid) {
-    return RunStatusMb(pid, "VmRSS:");
+    return BenchStatusMb(pid, "VmRSS:");
 }
 
 class CRunSocket {
@@ -397,7 +178,7 @@ int RunSacn(const std::vector<unsigned char>& d, std::vector<unsigned char>& lev
         return -1;
     }
     levels.assign(d.begin() + 126, d.end());
-    return (d[113] << 8 | d[114]) - static_cast<int>(c_run_sacn_first);
+    return (d[113] << 8 | d[114]) - static_cast<int>(c_bench_program_sacn_first);
 }
 
 struct SRunFigures {
@@ -442,7 +223,7 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
             sacn.push_back(std::make_unique<CRunSocket>(c_run_sacn_port));
             sacn.back()->OwnGroupsOnly();
         }
-        const unsigned number = c_run_sacn_first + u;
+        const unsigned number = c_bench_program_sacn_first + u;
         sacn.back()->Join("239.255." + std::to_string(number >> 8) + "." + std::to_string(number & 0xFF));
     }
     CProgramChild child(program, home);
@@ -458,7 +239,7 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    const double cpu_start = RunProcessSeconds(child.Pid());
+    const double cpu_start = BenchProcessSeconds(child.Pid());
     const auto start = TRunClock::now();
     const auto end = start + std::chrono::seconds(g_seconds);
     auto next_sample = start;
@@ -478,9 +259,9 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
         }
     }
     const double wall = std::chrono::duration<double>(TRunClock::now() - start).count();
-    figures.core = (RunProcessSeconds(child.Pid()) - cpu_start) / wall;
+    figures.core = (BenchProcessSeconds(child.Pid()) - cpu_start) / wall;
     figures.rss_end_mb = RunResidentMb(child.Pid());
-    figures.rss_start_peak_mb = RunStatusMb(child.Pid(), "VmHWM:");
+    figures.rss_start_peak_mb = BenchStatusMb(child.Pid(), "VmHWM:");
     figures.measured = true;
 
     const auto signalled = TRunClock::now();
@@ -561,25 +342,6 @@ bool RunReportFrames(const char* protocol, const std::map<int, SRunCount>& count
                               lowest, c_run_target_fps, "frames/s");
 }
 
-std::string RunProgramPath(const char* self) {
-    if (const char* path = std::getenv("LANTARA_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    const fs::path bench = error ? fs::path(self) : exe;
-    // bench/bench_programrunbench beside the build folder's program.
-    return (bench.parent_path().parent_path() / "LantaraPro").string();
-}
-
-fs::path RunTemporaryHome(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("lantara-") + name + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -609,7 +371,7 @@ int main(int argc, char** argv) {
         std::printf("FAILED: the program is started only inside the loopback-only namespace (isolated-net)\n");
         return 1;
     }
-    const std::string program = RunProgramPath(argv[0]);
+    const std::string program = BenchProgramPath(argv[0]);
     if (!fs::is_regular_file(program)) {
         std::printf("FAILED: no program at %s\n", program.c_str());
         return 1;
@@ -617,23 +379,28 @@ int main(int argc, char** argv) {
     CApp::PrepareProcess();
     CBaseUdpServer::i_servers_allowed = false;
 
-    const fs::path chase_home = RunTemporaryHome("run-chase");
-    const fs::path idle_home = RunTemporaryHome("run-idle");
+    const fs::path chase_home = BenchTemporaryHome("run-chase");
+    const fs::path idle_home = BenchTemporaryHome("run-idle");
     bool failed = chase_home.empty() || idle_home.empty();
     if (!failed) {
-        CRunShowWriter writer(chase_home);
-        failed = !writer.Write();
+        CBenchProgramShowWriter writer(chase_home);
+        SBenchProgramShow show;
+        show.universes = g_universes;
+        show.sacn = g_sacn;
+        show.options_view = g_options_view;
+        failed = !writer.Write(show);
         if (failed) {
             std::printf("FAILED: the show could not be written\n");
         }
     }
     if (!failed) {
-        RunWriteOptions(chase_home);
-        RunWriteOptions(idle_home);
+        BenchProgramWriteOptions(chase_home);
+        BenchProgramWriteOptions(idle_home);
         std::error_code error;
         std::printf("ProgramRun show: %.2f MB, %u universes of %u cells, %u chase steps; measured %d s after %d s\n",
-                    static_cast<double>(fs::file_size(RunDataFolder(chase_home) / "show01.xml", error)) / 1048576.0,
-                    g_universes, c_run_cells, c_run_steps, g_seconds, g_warm_up);
+                    static_cast<double>(fs::file_size(BenchProgramDataFolder(chase_home) / "show01.xml", error)) /
+                        1048576.0,
+                    g_universes, c_bench_program_cells, c_bench_program_steps, g_seconds, g_warm_up);
         // Without the show first: the show's memory is told against it.
         const SRunFigures idle = RunProgram(program, idle_home);
         failed = !idle.measured || !idle.clean_exit;

@@ -67,9 +67,9 @@ public:
     void Send(const CCmdMacro& macro) const;
     void Send(CCmdMacro&& macro) const;
 
-    // 130 and 147 to the action itself, 131 and 148 to the task at
-    // `IndexSubSub`; anything else, or a task past the end, is dropped. The
-    // action's replies of the wrong kind for their row are counted and
+    // Action and CueAction to the action itself, ActionTask and
+    // CueActionTask to the task at `IndexSubSub`; anything else, or a task
+    // past the end, is dropped. The action's replies of the wrong kind for their row are counted and
     // store nothing, and those no row stores are counted as unknown. In
     // line, as a show's replies come action after action.
     void Receive(const CCmdItem& item) {

@@ -80,6 +80,15 @@ public:
                                   std::filesystem::copy_options::overwrite_existing);
         CToolkitPages::i_skin_man.Load(own);
     }
+    // With the shipped glyph pages, which some screens draw: a suite must
+    // not rely on another suite having loaded them.
+    static void SetUpTestSuiteWithGlyphs() {
+        SetUpTestSuite();
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
+        }
+    }
 
 protected:
     void SetUp() override {

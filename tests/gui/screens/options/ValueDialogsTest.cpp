@@ -33,13 +33,7 @@ struct SOpened {
 
 class ValueDialogsTest : public CScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
     void SetUp() override {
         CScreenTest::SetUp();
         m_root->GetOptions()->Receive(KitReport(TCmdRecepient::Options, {}, ncAll));

@@ -41,13 +41,7 @@ class ViewOptionsGeneralTest : public CScreenTest {
 protected:
     // The language flags' glyph page, which the program loads at its start;
     // the suite must not rely on another suite having loaded it.
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
     void SetUp() override {
         CScreenTest::SetUp();
         m_monitor = {CApp::i_monitor_width, CApp::i_monitor_height};

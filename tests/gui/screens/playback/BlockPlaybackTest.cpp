@@ -25,13 +25,7 @@ const CColour8 c_bar(127, 127, 127, 255);
 class BlockPlaybackTest : public CScreenTest {
 protected:
     // The play-state glyphs are the shipped ones.
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
     void SetUp() override {
         CScreenTest::SetUp();
         TestHost().alt = false;

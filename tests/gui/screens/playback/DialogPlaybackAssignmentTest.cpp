@@ -30,13 +30,7 @@ constexpr int c_selection = 153;
 class DialogPlaybackAssignmentTest : public CScreenTest {
 protected:
     // The glyph columns show the shipped glyphs.
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
     void SetUp() override {
         CScreenTest::SetUp();
         Banks(ptFader, 1);

@@ -41,13 +41,7 @@ namespace area_view_programmer_test {
 // selection and dashboard, the panel on the top area as the console has it.
 class AreaViewProgrammerTest : public CScreenTest {
 public:
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
 
 protected:
     // `count` movers, selected in order.

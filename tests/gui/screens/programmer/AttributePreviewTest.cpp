@@ -39,13 +39,7 @@ std::string DimmedRows(const COrvelImage& image, const std::string& expected) {
 
 class AttributePreview : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        CScreenTest::SetUpTestSuite();
-        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
-        }
-    }
+    static void SetUpTestSuite() { CScreenTest::SetUpTestSuiteWithGlyphs(); }
 };
 
 TEST_F(AttributePreview, GraphDimsTheBandAboveTheLevel) {
