@@ -8,10 +8,13 @@
 
 #include "E2eRoads.h"
 
+#include "engine/core/Engine.h"
 #include "engine/dashboard/BaseDashboardDisplay.h"
+#include "engine/personality/PersManager.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "shell/App2.h"
 #include "shell/AreaMain.h"
 
 #include <malloc.h>
@@ -157,14 +160,23 @@ void WalkOnce(CE2eMainThread& main) {
 }
 
 SWalkMemory WalkMeasure(CE2eMainThread& main) {
-    SWalkMemory memory;
-    // Read between frames, when no frame's temporaries are held.
-    main.WaitFor("memory", [&memory] {
+    // Read between frames, the lowest of twenty: a present in flight holds
+    // the paint path's buffers for a frame or two (some 14 MB at 1920 x
+    // 1080 on the OpenGL path), which are no growth.
+    SWalkMemory lowest;
+    int frames = 0;
+    main.WaitFor("memory", [&lowest, &frames] {
         malloc_trim(0);
-        memory = WalkMemory();
-        return true;
+        const SWalkMemory now = WalkMemory();
+        if (frames == 0 || now.heap_mb < lowest.heap_mb) {
+            lowest.heap_mb = now.heap_mb;
+        }
+        if (frames == 0 || now.resident_mb < lowest.resident_mb) {
+            lowest.resident_mb = now.resident_mb;
+        }
+        return ++frames >= 20;
     });
-    return memory;
+    return lowest;
 }
 
 } // namespace
@@ -179,14 +191,22 @@ int WalkCount() {
 } // namespace
 
 // A walk takes some 20 s with the sanitizers on a machine at twice its
-// cores' load, and 100 s at three times.
+// cores' load, and 100 s at three times; the first walk is not measured.
 std::chrono::seconds E2eWalkLimit() {
-    return std::chrono::seconds(120 + 90 * WalkCount());
+    return std::chrono::seconds(60 + 90 * (WalkCount() + 1));
 }
 
 void E2eRunWalk(CE2eMainThread& main, std::string& /*window*/) {
     const int walks = WalkCount();
     E2ePatchDimmers(main, 8);
+    main.WaitFor("the personality library is read", [] {
+        const CEngine* engine = CApp2::GetEngine();
+        return engine != nullptr && engine->GetPersonalityManager() != nullptr &&
+               !engine->GetPersonalityManager()->NeedsClock();
+    });
+    // What the screens make once (textures, glyph pages, the mirrors' first
+    // fill) is made by a walk that is not measured.
+    WalkOnce(main);
     WalkOnce(main);
     const SWalkMemory first = WalkMeasure(main);
     WalkOnce(main);
