@@ -26,14 +26,17 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/network/BaseUdpServer.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/universe/Universe.h"
 #include "engine/universe/UniverseManager.h"
+#include "shell/ProgramChild.h"
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -263,4 +266,19 @@ fs::path BenchTemporaryHome(const char* name) {
         return {};
     }
     return pattern;
+}
+
+std::string BenchProgramStart(const char* self) {
+    if (!ProgramChildLoopbackOnly()) {
+        std::printf("FAILED: the program is started only inside the loopback-only namespace (isolated-net)\n");
+        return {};
+    }
+    const std::string program = BenchProgramPath(self);
+    if (!fs::is_regular_file(program)) {
+        std::printf("FAILED: no program at %s\n", program.c_str());
+        return {};
+    }
+    CApp::PrepareProcess();
+    CBaseUdpServer::i_servers_allowed = false;
+    return program;
 }

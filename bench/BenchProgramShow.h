@@ -68,6 +68,9 @@ double BenchProcessSeconds(pid_t pid);
 double BenchStatusMb(pid_t pid, const char* field);
 // The program beside the build folder's bench/, or LANTARA_PROGRAM.
 std::string BenchProgramPath(const char* self);
+// Inside the loopback-only namespace: the program's path, with this process
+// prepared and its own servers off; else empty, with the reason printed.
+std::string BenchProgramStart(const char* self);
 // A fresh folder "lantara-NAME-XXXXXX" in the temporary folder; empty when
 // none could be made.
 std::filesystem::path BenchTemporaryHome(const char* name);

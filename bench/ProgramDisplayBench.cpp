@@ -297,17 +297,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!ProgramChildLoopbackOnly()) {
-        std::printf("FAILED: the program is started only inside the loopback-only namespace (isolated-net)\n");
+    const std::string program = BenchProgramStart(argv[0]);
+    if (program.empty()) {
         return 1;
     }
-    const std::string program = BenchProgramPath(argv[0]);
-    if (!fs::is_regular_file(program)) {
-        std::printf("FAILED: no program at %s\n", program.c_str());
-        return 1;
-    }
-    CApp::PrepareProcess();
-    CBaseUdpServer::i_servers_allowed = false;
     const CDisplayServer server;
     if (server.GetDisplay().empty()) {
         std::printf("FAILED: no X server (Xvfb) started\n");
